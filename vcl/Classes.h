@@ -1,0 +1,81 @@
+// The object model: objects, components with ownership, notify events, properties.
+#pragma once
+
+#include "System.h"
+
+#include <functional>
+#include <vector>
+
+class TFormReader;
+struct TDfmValue;
+
+class TObject {
+public:
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
+};
+
+// An object and one of its methods, called with the object that raised the event.
+class TNotifyEvent {
+public:
+    TNotifyEvent() = default;
+
+    template <class TReceiver>
+    TNotifyEvent(TReceiver* Receiver, void (TReceiver::*Method)(TObject* Sender))
+        : FCall([Receiver, Method](TObject* Sender) { (Receiver->*Method)(Sender); })
+    {
+    }
+
+    explicit operator bool() const { return static_cast<bool>(FCall); }
+    void operator()(TObject* Sender) const { FCall(Sender); }
+
+private:
+    std::function<void(TObject*)> FCall;
+};
+
+// A named value with a getter and a setter, so that `Label1->Caption = "..."` reads as it does
+// on the original platform.
+template <class TOwner, class T, T (TOwner::*Getter)() const, void (TOwner::*Setter)(const T&)>
+class TProperty {
+public:
+    explicit TProperty(TOwner* Owner) : FOwner(Owner) {}
+    TProperty(const TProperty&) = delete;
+
+    TProperty& operator=(const T& Value)
+    {
+        (FOwner->*Setter)(Value);
+        return *this;
+    }
+    TProperty& operator=(const TProperty& Other) { return *this = static_cast<T>(Other); }
+    operator T() const { return (FOwner->*Getter)(); }
+
+private:
+    TOwner* FOwner;
+};
+
+// A component is destroyed by its owner, together with everything it owns.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+
+    TComponent* Owner() const { return FOwner; }
+    const std::vector<TComponent*>& Components() const { return FComponents; }
+    TComponent* FindComponent(const String& AName) const;
+    void DestroyComponents();
+
+    String Name;
+
+    // The form reader's entry points: a property from a form description (false when the
+    // class has no property of that name), the object the description nests this one in,
+    // and the end of reading.
+    virtual bool ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader);
+    virtual void SetParentComponent(TComponent* Parent);
+    virtual void Loaded() {}
+
+private:
+    TComponent* FOwner;
+    std::vector<TComponent*> FComponents;
+};

@@ -1,0 +1,233 @@
+#include "Controls.h"
+
+#include "FormReader.h"
+#include "QtBridge.h"
+
+#include <QPalette>
+#include <QWidget>
+
+#include <algorithm>
+
+TControl::TControl(TComponent* AOwner, QWidget* AHandle) : TComponent(AOwner), FHandle(AHandle)
+{
+    TrackLifetime(FHandle);
+}
+
+TControl::~TControl()
+{
+    SetParent(nullptr);
+    delete FHandle;
+}
+
+void TControl::SetParent(TWinControl* AParent)
+{
+    if (AParent == FParent)
+        return;
+    if (FParent)
+        FParent->RemoveControl(this);
+    FParent = AParent;
+    if (!FParent)
+        return;
+    FParent->InsertControl(this);
+    if (FParentFont)
+        ParentFontChanged();
+    if (FParentColor)
+        ParentColorChanged();
+    BoundsChanged();
+    FHandle->setVisible(FVisible);
+}
+
+void TControl::SetParentComponent(TComponent* AParent)
+{
+    auto* Container = dynamic_cast<TWinControl*>(AParent);
+    if (!Container)
+        throw Exception("a control can only be placed on a form or a panel");
+    SetParent(Container);
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = std::max(AWidth, 0);
+    FHeight = std::max(AHeight, 0);
+    BoundsChanged();
+}
+
+void TControl::BoundsChanged()
+{
+    if (FHandle && FParent)
+        FHandle->setGeometry(FLeft, FTop, FWidth, FHeight);
+}
+
+void TControl::SetVisible(const bool& Value)
+{
+    FVisible = Value;
+    VisibleChanged();
+}
+
+void TControl::VisibleChanged()
+{
+    // A control with no parent would show as a window of its own.
+    if (FHandle && FParent)
+        FHandle->setVisible(FVisible);
+}
+
+void TControl::SetCaption(const String& Value)
+{
+    FCaption = Value;
+    CaptionChanged();
+}
+
+void TControl::SetColor(TColor Value)
+{
+    FColor = Value;
+    FParentColor = false;
+    ColorChanged();
+}
+
+void TControl::SetFont(const TFont& Value)
+{
+    FFont = Value;
+    FParentFont = false;
+    FontChanged();
+}
+
+void TControl::ParentFontChanged()
+{
+    FFont = FParent->Font();
+    FontChanged();
+}
+
+void TControl::ParentColorChanged()
+{
+    FColor = FParent->Color();
+    ColorChanged();
+}
+
+void TControl::FontChanged()
+{
+    QWidget* Surface = SurfaceHandle();
+    if (!Surface)
+        return;
+    Surface->setFont(ToQFont(FFont));
+    QPalette Palette = Surface->palette();
+    const QColor Ink = ToQColor(FFont.Color);
+    for (const auto Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        Palette.setColor(Role, Ink);
+    Surface->setPalette(Palette);
+}
+
+void TControl::ColorChanged()
+{
+    QWidget* Surface = SurfaceHandle();
+    if (!Surface)
+        return;
+    QPalette Palette = Surface->palette();
+    Palette.setColor(QPalette::Window, ToQColor(FColor));
+    Surface->setPalette(Palette);
+    Surface->setAutoFillBackground(true);
+}
+
+bool TControl::ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)
+{
+    if (PropertyName == "Left")
+        SetBounds(Reader.Integer(Value), FTop, FWidth, FHeight);
+    else if (PropertyName == "Top")
+        SetBounds(FLeft, Reader.Integer(Value), FWidth, FHeight);
+    else if (PropertyName == "Width")
+        SetBounds(FLeft, FTop, Reader.Integer(Value), FHeight);
+    else if (PropertyName == "Height")
+        SetBounds(FLeft, FTop, FWidth, Reader.Integer(Value));
+    else if (PropertyName == "Caption")
+        SetCaption(Reader.Text(Value));
+    else if (PropertyName == "Visible")
+        SetVisible(Reader.Boolean(Value));
+    else if (PropertyName == "Color")
+        SetColor(Reader.Color(Value));
+    else if (PropertyName.starts_with("Font."))
+        return ReadFontProperty(PropertyName.substr(5), Value, Reader);
+    else
+        return TComponent::ReadProperty(PropertyName, Value, Reader);
+    return true;
+}
+
+bool TControl::ReadFontProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)
+{
+    TFont NewFont = FFont;
+    if (PropertyName == "Name")
+        NewFont.Name = Reader.Text(Value);
+    else if (PropertyName == "Height")
+        NewFont.Height = Reader.Integer(Value);
+    else if (PropertyName == "Style")
+        NewFont.Style = Reader.FontStyles(Value);
+    else if (PropertyName == "Color")
+        NewFont.Color = Reader.Color(Value);
+    else if (PropertyName == "Charset")
+        NewFont.Charset = Reader.Charset(Value);
+    else
+        return false;
+    if (NewFont.Height >= 0)
+        Reader.Fail(Value.Where, "Font.Height must be negative: minus the character height in pixels");
+    SetFont(NewFont);
+    return true;
+}
+
+TWinControl::~TWinControl()
+{
+    // Children placed here but owned elsewhere must not keep a dangling parent.
+    while (!FControls.empty())
+        FControls.back()->SetParent(nullptr);
+}
+
+QWidget* TWinControl::ClientHandle() const
+{
+    return Handle();
+}
+
+void TWinControl::InsertControl(TControl* Control)
+{
+    FControls.push_back(Control);
+    QWidget* Widget = Control->Handle();
+    Widget->setParent(ClientHandle());
+    if (Control->IsWindowed()) {
+        Widget->raise();
+        return;
+    }
+    const auto FirstWindowed = std::find_if(FControls.begin(), FControls.end(),
+                                            [](const TControl* C) { return C->IsWindowed(); });
+    if (FirstWindowed != FControls.end())
+        Widget->stackUnder((*FirstWindowed)->Handle());
+}
+
+void TWinControl::RemoveControl(TControl* Control)
+{
+    std::erase(FControls, Control);
+    if (QWidget* Widget = Control->Handle())
+        Widget->setParent(nullptr);
+}
+
+void TWinControl::FontChanged()
+{
+    TControl::FontChanged();
+    for (TControl* Child : FControls)
+        if (Child->FParentFont)
+            Child->ParentFontChanged();
+}
+
+void TWinControl::ColorChanged()
+{
+    TControl::ColorChanged();
+    for (TControl* Child : FControls)
+        if (Child->FParentColor)
+            Child->ParentColorChanged();
+}
+
+bool TWinControl::ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)
+{
+    if (PropertyName == "TabOrder")
+        TabOrder = Reader.Integer(Value);
+    else
+        return TControl::ReadProperty(PropertyName, Value, Reader);
+    return true;
+}

@@ -1,0 +1,16 @@
+// The message box of the default error report.
+#pragma once
+
+#include "System.h"
+
+#include <cstddef>
+
+// At most this many characters of a message are shown; the rest stays in the exception.
+inline constexpr std::size_t MaxShownMessageLength = 300;
+
+// Keeps a message's start and end, cut in the middle with "…" when it is longer than MaxLength
+// characters; and lets a word too long for one line break anywhere.
+String ShownMessageText(const String& Message, std::size_t MaxLength = MaxShownMessageLength);
+
+// A modal box with the stop icon and a single OK button.
+void ShowErrorBox(const String& Caption, const String& Text);

@@ -1,0 +1,318 @@
+#include "Forms.h"
+
+#include "Dialogs.h"
+#include "Menus.h"
+#include "QtBridge.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTranslator>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+
+// The Qt window of a form: it turns the window manager's requests into the form's rules.
+class TFormWindow : public QMainWindow {
+public:
+    explicit TFormWindow(TForm& Form) : FForm(Form) {}
+
+protected:
+    void closeEvent(QCloseEvent* Event) override
+    {
+        Event->ignore();
+        FForm.CloseRequested();
+    }
+
+    void hideEvent(QHideEvent* Event) override
+    {
+        QMainWindow::hideEvent(Event);
+        FForm.Hidden();
+    }
+
+    bool event(QEvent* Event) override
+    {
+        const bool Handled = QMainWindow::event(Event);
+        if (Event->type() == QEvent::Show || Event->type() == QEvent::Move)
+            FForm.FrameChanged();
+        return Handled;
+    }
+
+private:
+    TForm& FForm;
+};
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new TFormWindow(*this)), FClient(new QWidget)
+{
+    Window()->setCentralWidget(FClient);
+    SetVisible(false);
+}
+
+TForm::~TForm()
+{
+    // The controls go while the window that holds them is still there.
+    DestroyComponents();
+}
+
+QMainWindow* TForm::Window() const
+{
+    return static_cast<QMainWindow*>(Handle());
+}
+
+QWidget* TForm::ClientHandle() const
+{
+    return FClient;
+}
+
+QWidget* TForm::SurfaceHandle() const
+{
+    // The form's colour and font are its client area's; the menu bar keeps the desktop's.
+    return FClient;
+}
+
+TPublishedTable TForm::Published()
+{
+    return {"TForm", {}, {}};
+}
+
+void TForm::SetMenu(TMainMenu* Value)
+{
+    FMenu = Value;
+    if (FMenu)
+        Window()->setMenuBar(FMenu->Handle());
+    BoundsChanged();
+}
+
+void TForm::Show()
+{
+    SetVisible(true);
+    Handle()->raise();
+    Handle()->activateWindow();
+}
+
+void TForm::Hide()
+{
+    SetVisible(false);
+}
+
+void TForm::Close()
+{
+    CloseRequested();
+}
+
+void TForm::CloseRequested()
+{
+    if (Application->MainForm() == this)
+        Application->Terminate();
+    else
+        Hide();
+}
+
+void TForm::Hidden()
+{
+    if (FModalLoop)
+        FModalLoop->exit(mrCancel);
+}
+
+int TForm::ShowModal()
+{
+    if (FModalLoop)
+        throw Exception("the form \"" + Name + "\" is already shown modally");
+    Window()->setWindowModality(Qt::ApplicationModal);
+    if (TForm* Main = Application->MainForm(); Main && Main != this) {
+        Window()->winId();
+        Window()->windowHandle()->setTransientParent(Main->Handle()->windowHandle());
+    }
+    Show();
+    QEventLoop Loop;
+    FModalLoop = &Loop;
+    if (!Application->Terminated())
+        Loop.exec();
+    FModalLoop = nullptr;
+    Hide();
+    Window()->setWindowModality(Qt::NonModal);
+    // Closing the form is the only way out of it here.
+    return mrCancel;
+}
+
+void TForm::CaptionChanged()
+{
+    Window()->setWindowTitle(ToQString(GetCaption()));
+}
+
+void TForm::VisibleChanged()
+{
+    if (!Handle())
+        return;
+    Handle()->setVisible(GetVisible());
+    if (GetVisible())
+        FocusFirstControl();
+}
+
+void TForm::BoundsChanged()
+{
+    // Left, Top, Width and Height are the outer frame; Qt sizes the inside of it.
+    const QRect Frame = Handle()->frameGeometry();
+    const QRect Inside = Handle()->geometry();
+    FAppliedFrameWidth = Frame.width() - Inside.width();
+    FAppliedFrameHeight = Frame.height() - Inside.height();
+    Handle()->move(Left(), Top());
+    Handle()->resize(std::max(Width() - FAppliedFrameWidth, 1), std::max(Height() - FAppliedFrameHeight, 1));
+}
+
+void TForm::FrameChanged()
+{
+    // The window manager tells the frame's size only once the window is mapped.
+    const QRect Frame = Handle()->frameGeometry();
+    const QRect Inside = Handle()->geometry();
+    if (Frame.width() - Inside.width() != FAppliedFrameWidth ||
+        Frame.height() - Inside.height() != FAppliedFrameHeight)
+        BoundsChanged();
+}
+
+void TForm::FocusFirstControl()
+{
+    if (QApplication::focusWidget() && Handle()->isAncestorOf(QApplication::focusWidget()))
+        return;
+    // The focus chain runs in tab order from the window itself.
+    for (QWidget* W = Handle()->nextInFocusChain(); W && W != Handle(); W = W->nextInFocusChain())
+        if (W->isVisibleTo(Handle()) && W->isEnabled() && (W->focusPolicy() & Qt::TabFocus)) {
+            W->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+void TForm::Loaded()
+{
+    // Tab order: within each parent by TabOrder, a container's children right after it.
+    std::vector<QWidget*> Chain;
+    std::function<void(const TWinControl&)> Walk = [&](const TWinControl& Container) {
+        std::vector<TWinControl*> Children;
+        for (TControl* Control : Container.Controls())
+            if (auto* Windowed = dynamic_cast<TWinControl*>(Control))
+                Children.push_back(Windowed);
+        std::stable_sort(Children.begin(), Children.end(),
+                         [](const TWinControl* A, const TWinControl* B) { return A->TabOrder < B->TabOrder; });
+        for (TWinControl* Child : Children) {
+            Chain.push_back(Child->Handle());
+            Walk(*Child);
+        }
+    };
+    Walk(*this);
+    for (std::size_t I = 1; I < Chain.size(); ++I)
+        QWidget::setTabOrder(Chain[I - 1], Chain[I]);
+}
+
+bool TForm::ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)
+{
+    if (PropertyName == "Menu")
+        Reader.Reference(Value, [this, &Reader, Where = Value.Where](TComponent* Component) {
+            auto* MainMenu = dynamic_cast<TMainMenu*>(Component);
+            if (!MainMenu)
+                Reader.Fail(Where, "Menu must name a TMainMenu of this form");
+            SetMenu(MainMenu);
+        });
+    else if (PropertyName == "PixelsPerInch") {
+        if (Reader.Integer(Value) != 96)
+            Reader.Fail(Value.Where, "forms are designed at 96 pixels per inch; give PixelsPerInch = 96");
+    } else
+        return TWinControl::ReadProperty(PropertyName, Value, Reader);
+    return true;
+}
+
+TApplication::TApplication() : TComponent(nullptr)
+{
+}
+
+TApplication::~TApplication()
+{
+    // Widgets cannot outlive the toolkit that made them.
+    DestroyComponents();
+}
+
+void TApplication::Initialize(int& argc, char** argv)
+{
+    if (!QApplication::instance())
+        FQtApplication = std::make_unique<QApplication>(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    Title = ApplicationTitleFromExeName(FromQString(QApplication::applicationFilePath()));
+    QApplication::setWindowIcon(QIcon(":/MAINICON"));
+    InstallFontSubstitutes();
+
+    // Russian whatever the desktop's language: Qt's own texts too, when its translation is there.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    FTranslator = std::make_unique<QTranslator>();
+    if (FTranslator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(FTranslator.get());
+    FTerminated = false;
+}
+
+void TApplication::Run()
+{
+    if (!FMainForm)
+        throw Exception("there is no main form to run: create one with CreateForm first");
+    if (!FTerminated) {
+        FMainForm->Show();
+        QApplication::exec();
+    }
+    DestroyComponents();
+    FMainForm = nullptr;
+    if (FTranslator)
+        QApplication::removeTranslator(FTranslator.get());
+    FTranslator.reset();
+    FQtApplication.reset();
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    // Leaves every running event loop, modal ones included.
+    QApplication::exit(0);
+}
+
+void TApplication::Dispatch(const TNotifyEvent& Event, TObject* Sender)
+{
+    try {
+        Event(Sender);
+    } catch (...) {
+        HandleException(Sender);
+    }
+}
+
+void TApplication::HandleException(TObject*)
+{
+    try {
+        throw;
+    } catch (const Exception& E) {
+        ShowException(E);
+    } catch (const std::exception& E) {
+        ShowException(Exception(E.what()));
+    }
+}
+
+void TApplication::ShowException(const Exception& E)
+{
+    String Text = E.Message;
+    if (!Text.empty() && static_cast<unsigned char>(Text.back()) > '.')
+        Text += '.';
+    ShowErrorBox(Title, Text);
+}
+
+String ApplicationTitleFromExeName(const String& ExeName)
+{
+    const QString Base = QFileInfo(ToQString(ExeName)).fileName().section('.', 0, 0);
+    if (Base.isEmpty())
+        return {};
+    const qsizetype FirstLength = Base.front().isHighSurrogate() && Base.size() > 1 ? 2 : 1;
+    return FromQString(Base.left(FirstLength) + Base.mid(FirstLength).toLower());
+}
+
+static TApplication TheApplication;
+TApplication* Application = &TheApplication;

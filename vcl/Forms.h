@@ -1,0 +1,123 @@
+// Forms and the application object.
+#pragma once
+
+#include "Controls.h"
+#include "FormReader.h"
+#include "SysUtils.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QApplication;
+class QEventLoop;
+class QMainWindow;
+class QTranslator;
+class TMainMenu;
+
+inline constexpr int mrCancel = 2;
+
+// A top-level window. Its controls and their wiring come from the description named after its
+// class; closing it hides it, and closing the main form ends the program.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* Value);
+
+    void Show();
+    void Hide();
+    void Close();
+    // Shows the form and runs events until it is hidden; input to other windows is blocked.
+    int ShowModal();
+
+    QWidget* ClientHandle() const override;
+    QWidget* SurfaceHandle() const override;
+    virtual TPublishedTable Published();
+
+    bool ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader) override;
+    void Loaded() override;
+
+protected:
+    template <class TFieldClass>
+    static TPublishedField Field(const char* FieldName, TFieldClass*& Slot)
+    {
+        return {FieldName, [&Slot](TComponent* Component) {
+                    Slot = dynamic_cast<TFieldClass*>(Component);
+                    return Slot != nullptr;
+                }};
+    }
+
+    template <class TSelf>
+    TPublishedMethod Method(const char* MethodName, void (TSelf::*Handler)(TObject* Sender))
+    {
+        return {MethodName, TNotifyEvent(static_cast<TSelf*>(this), Handler)};
+    }
+
+    void CaptionChanged() override;
+    void VisibleChanged() override;
+    void BoundsChanged() override;
+
+private:
+    friend class TFormWindow;
+    void CloseRequested();
+    void Hidden();
+    void FrameChanged();
+    void FocusFirstControl();
+    QMainWindow* Window() const;
+
+    QWidget* FClient;
+    TMainMenu* FMenu = nullptr;
+    QEventLoop* FModalLoop = nullptr;
+    int FAppliedFrameWidth = 0;
+    int FAppliedFrameHeight = 0;
+};
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Prepares the toolkit; argc and argv must outlive the application, as main's do.
+    void Initialize(int& argc, char** argv);
+
+    // Creates a form owned by the application and reads its description; the first form
+    // created becomes the main form.
+    template <class TFormClass>
+    void CreateForm(TFormClass*& Reference)
+    {
+        Reference = nullptr;
+        auto Form = std::make_unique<TFormClass>(this);
+        TFormReader::ReadResource(*Form);
+        Reference = Form.release();
+        if (!FMainForm)
+            FMainForm = Reference;
+    }
+
+    // Shows the main form and runs events until Terminate; then the forms are destroyed.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+
+    TForm* MainForm() const { return FMainForm; }
+    String Title;
+
+    // The one way events reach handlers: what a handler lets escape is reported here.
+    void Dispatch(const TNotifyEvent& Event, TObject* Sender);
+    void HandleException(TObject* Sender);
+    void ShowException(const Exception& E);
+
+private:
+    std::unique_ptr<QApplication> FQtApplication;
+    std::unique_ptr<QTranslator> FTranslator;
+    TForm* FMainForm = nullptr;
+    bool FTerminated = false;
+};
+
+extern TApplication* Application;
+
+// The executable's file name without its folder, cut at its first "." and, but for its first
+// character, in lower case.
+String ApplicationTitleFromExeName(const String& ExeName);

@@ -1,0 +1,88 @@
+#include "Menus.h"
+
+#include "FormReader.h"
+#include "Forms.h"
+#include "QtBridge.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), FHandle(new QMenuBar)
+{
+    TrackLifetime(FHandle);
+}
+
+TMainMenu::~TMainMenu()
+{
+    while (!FItems.empty())
+        Remove(FItems.back());
+    delete FHandle;
+}
+
+void TMainMenu::SetParentComponent(TComponent* AParent)
+{
+    // Nothing to place: a form shows the menu it names in its Menu property.
+    if (!dynamic_cast<TForm*>(AParent))
+        throw Exception("a main menu can only be placed on a form");
+}
+
+void TMainMenu::Add(TMenuItem* Item)
+{
+    if (Item->FMenu)
+        Item->FMenu->Remove(Item);
+    FItems.push_back(Item);
+    Item->FMenu = this;
+    FHandle->addAction(Item->Handle());
+}
+
+void TMainMenu::Remove(TMenuItem* Item)
+{
+    std::erase(FItems, Item);
+    Item->FMenu = nullptr;
+    if (FHandle && Item->Handle())
+        FHandle->removeAction(Item->Handle());
+}
+
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), FHandle(new QAction)
+{
+    TrackLifetime(FHandle);
+    QObject::connect(FHandle, &QAction::triggered, [this] { Click(); });
+}
+
+TMenuItem::~TMenuItem()
+{
+    if (FMenu)
+        FMenu->Remove(this);
+    delete FHandle;
+}
+
+void TMenuItem::SetCaption(const String& Value)
+{
+    FCaption = Value;
+    FHandle->setText(ToQString(Value));
+}
+
+void TMenuItem::Click()
+{
+    if (OnClick)
+        Application->Dispatch(OnClick, this);
+}
+
+bool TMenuItem::ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)
+{
+    if (PropertyName == "Caption")
+        SetCaption(Reader.Text(Value));
+    else if (PropertyName == "OnClick")
+        OnClick = Reader.Method(Value);
+    else
+        return TComponent::ReadProperty(PropertyName, Value, Reader);
+    return true;
+}
+
+void TMenuItem::SetParentComponent(TComponent* AParent)
+{
+    auto* Menu = dynamic_cast<TMainMenu*>(AParent);
+    if (!Menu)
+        throw Exception("a menu item can only be placed in a main menu");
+    Menu->Add(this);
+}

@@ -1,0 +1,147 @@
+#include "StdCtrls.h"
+
+#include "FormReader.h"
+#include "Forms.h"
+#include "QtBridge.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel)
+{
+    SetParentColor(true);
+    // Captions are shown as typed, never interpreted as markup.
+    Widget()->setTextFormat(Qt::PlainText);
+    Widget()->setMargin(0);
+    Widget()->setIndent(0);
+    AdjustSize();
+}
+
+QLabel* TLabel::Widget() const
+{
+    return static_cast<QLabel*>(Handle());
+}
+
+void TLabel::CaptionChanged()
+{
+    Widget()->setText(ToQString(GetCaption()));
+    AdjustSize();
+}
+
+void TLabel::FontChanged()
+{
+    TControl::FontChanged();
+    AdjustSize();
+}
+
+void TLabel::AdjustSize()
+{
+    const QFontMetrics Metrics(Widget()->font());
+    SetBounds(Left(), Top(), Metrics.horizontalAdvance(Widget()->text()), Metrics.height());
+}
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new QLineEdit)
+{
+    Widget()->setMaxLength(std::numeric_limits<int>::max());
+}
+
+QLineEdit* TEdit::Widget() const
+{
+    return static_cast<QLineEdit*>(Handle());
+}
+
+String TEdit::GetText() const
+{
+    return FromQString(Widget()->text());
+}
+
+void TEdit::SetText(const String& Value)
+{
+    Widget()->setText(ToQString(Value));
+}
+
+void TEdit::FontChanged()
+{
+    TWinControl::FontChanged();
+    SetBounds(Left(), Top(), Width(), Widget()->sizeHint().height());
+}
+
+bool TEdit::ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)
+{
+    if (PropertyName == "Text")
+        SetText(Reader.Text(Value));
+    else
+        return TWinControl::ReadProperty(PropertyName, Value, Reader);
+    return true;
+}
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton)
+{
+    // Outside a dialog this only lets Enter press the button that has the focus.
+    Widget()->setAutoDefault(true);
+    Widget()->setDefault(false);
+    QObject::connect(Widget(), &QPushButton::clicked, [this] { Click(); });
+}
+
+QPushButton* TButton::Widget() const
+{
+    return static_cast<QPushButton*>(Handle());
+}
+
+void TButton::Click()
+{
+    if (OnClick)
+        Application->Dispatch(OnClick, this);
+}
+
+void TButton::CaptionChanged()
+{
+    Widget()->setText(ToQString(GetCaption()));
+}
+
+bool TButton::ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)
+{
+    if (PropertyName == "OnClick")
+        OnClick = Reader.Method(Value);
+    else
+        return TWinControl::ReadProperty(PropertyName, Value, Reader);
+    return true;
+}
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner, new QCheckBox)
+{
+}
+
+QCheckBox* TCheckBox::Widget() const
+{
+    return static_cast<QCheckBox*>(Handle());
+}
+
+bool TCheckBox::GetChecked() const
+{
+    return Widget()->isChecked();
+}
+
+void TCheckBox::SetChecked(const bool& Value)
+{
+    Widget()->setChecked(Value);
+}
+
+void TCheckBox::CaptionChanged()
+{
+    Widget()->setText(ToQString(GetCaption()));
+}
+
+bool TCheckBox::ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)
+{
+    if (PropertyName == "Checked")
+        SetChecked(Reader.Boolean(Value));
+    else
+        return TWinControl::ReadProperty(PropertyName, Value, Reader);
+    return true;
+}

@@ -1,0 +1,77 @@
+// The standard controls: label, single-line entry, push button, check box.
+#pragma once
+
+#include "Controls.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Drawn on its parent's surface and always as large as its text (the platform's AutoSize).
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* AOwner);
+
+    bool IsWindowed() const override { return false; }
+
+protected:
+    void CaptionChanged() override;
+    void FontChanged() override;
+
+private:
+    void AdjustSize();
+    QLabel* Widget() const;
+};
+
+// A single-line entry with no length limit; its height follows its font.
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent* AOwner);
+
+    String GetText() const;
+    void SetText(const String& Value);
+    TProperty<TEdit, String, &TEdit::GetText, &TEdit::SetText> Text{this};
+
+    bool ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader) override;
+
+protected:
+    void FontChanged() override;
+
+private:
+    QLineEdit* Widget() const;
+};
+
+// Pressed by mouse, or by Space or Enter while it has the focus; never a default button.
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* AOwner);
+
+    TNotifyEvent OnClick;
+    void Click();
+
+    bool ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader) override;
+
+protected:
+    void CaptionChanged() override;
+
+private:
+    QPushButton* Widget() const;
+};
+
+class TCheckBox : public TWinControl {
+public:
+    explicit TCheckBox(TComponent* AOwner);
+
+    bool GetChecked() const;
+    void SetChecked(const bool& Value);
+    TProperty<TCheckBox, bool, &TCheckBox::GetChecked, &TCheckBox::SetChecked> Checked{this};
+
+    bool ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader) override;
+
+protected:
+    void CaptionChanged() override;
+
+private:
+    QCheckBox* Widget() const;
+};
