@@ -1,0 +1,30 @@
+#!/bin/bash
+# "Об авторе" in the menu bar shows the About window modally; closing it gives the game back.
+source "$(dirname "$0")/lib.sh"
+
+start_game
+measure_menu_items "$MAIN"
+((${#MENU_ITEMS[@]} == 2)) || fail "expected two menu captions, measured: ${MENU_ITEMS[*]}"
+left=${MENU_ITEMS[1]%-*} right=${MENU_ITEMS[1]#*-}
+click_screen $(((left + right) / 2)) $((WIN_Y + MENU_H / 2))
+ABOUT=$(wait_window "$ABOUT_TITLE") || exit 1
+[[ $ABOUT != "$MAIN" ]] || fail "the About window is not a window of its own"
+shown "$MAIN_TITLE" || fail "the main window went away behind the About window"
+
+# Modal: a press of Button1 (an empty entry, so it would complain) does not reach the game.
+click_button1
+sleep 1
+shown "$ERROR_TITLE" && fail "the main window took a click while the About window was shown"
+
+close_window "$ABOUT"
+wait_gone "$ABOUT_TITLE"
+shown "$MAIN_TITLE" || fail "the main window went away with the About window"
+
+focus_window "$MAIN"
+click_edit1
+xdotool type --delay 30 abc
+click_button1
+wait_window "$ERROR_TITLE" >/dev/null || exit 1
+xdotool key Return
+wait_gone "$ERROR_TITLE"
+log "ok"
