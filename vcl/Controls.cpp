@@ -47,6 +47,7 @@ void TControl::SetParentComponent(TComponent* AParent)
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
+    CanAutoSize(AWidth, AHeight);
     FLeft = ALeft;
     FTop = ATop;
     FWidth = std::max(AWidth, 0);

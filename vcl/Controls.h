@@ -48,6 +48,8 @@ public:
 protected:
     TControl(TComponent* AOwner, QWidget* AHandle);
 
+    // Lets a control that sizes itself replace the size asked for.
+    virtual void CanAutoSize(int& /*NewWidth*/, int& /*NewHeight*/) {}
     virtual void CaptionChanged() {}
     virtual void VisibleChanged();
     virtual void BoundsChanged();

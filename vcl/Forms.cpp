@@ -59,6 +59,8 @@ TForm::~TForm()
 {
     // The controls go while the window that holds them is still there.
     DestroyComponents();
+    if (Application->FMainForm == this)
+        Application->FMainForm = nullptr;
 }
 
 QMainWindow* TForm::Window() const

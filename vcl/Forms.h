@@ -110,6 +110,7 @@ public:
     void ShowException(const Exception& E);
 
 private:
+    friend class TForm;
     std::unique_ptr<QApplication> FQtApplication;
     std::unique_ptr<QTranslator> FTranslator;
     TForm* FMainForm = nullptr;

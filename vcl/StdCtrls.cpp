@@ -17,6 +17,7 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel)
     SetParentColor(true);
     // Captions are shown as typed, never interpreted as markup.
     Widget()->setTextFormat(Qt::PlainText);
+    Widget()->setTextInteractionFlags(Qt::NoTextInteraction);
     Widget()->setMargin(0);
     Widget()->setIndent(0);
     AdjustSize();
@@ -39,10 +40,16 @@ void TLabel::FontChanged()
     AdjustSize();
 }
 
-void TLabel::AdjustSize()
+void TLabel::CanAutoSize(int& NewWidth, int& NewHeight)
 {
     const QFontMetrics Metrics(Widget()->font());
-    SetBounds(Left(), Top(), Metrics.horizontalAdvance(Widget()->text()), Metrics.height());
+    NewWidth = Metrics.horizontalAdvance(Widget()->text());
+    NewHeight = Metrics.height();
+}
+
+void TLabel::AdjustSize()
+{
+    SetBounds(Left(), Top(), Width(), Height());
 }
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new QLineEdit)

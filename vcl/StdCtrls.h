@@ -16,6 +16,7 @@ public:
     bool IsWindowed() const override { return false; }
 
 protected:
+    void CanAutoSize(int& NewWidth, int& NewHeight) override;
     void CaptionChanged() override;
     void FontChanged() override;
 

@@ -1,0 +1,131 @@
+#include "GameFixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+QImage WindowShot()
+{
+    return Form1->Handle()->grab().toImage();
+}
+
+void OpenPanel()
+{
+    Choose(Form1->N1);
+}
+
+void ClosePanel()
+{
+    ClickOn(Form1->Button2);
+}
+
+bool PanelShown()
+{
+    return Form1->Panel1->Handle()->isVisible() && Form1->CheckBox1->Handle()->isVisible() &&
+           Form1->Button2->Handle()->isVisible();
+}
+
+void ToggleOption()
+{
+    ClickOn(Form1->CheckBox1);
+}
+
+} // namespace
+
+TEST_F(Game, TheSettingsPanelComesAndGoesLeavingTheWindowAsItWas)
+{
+    QApplication::setCursorFlashTime(0); // a blinking caret would differ between shots
+    PlanSecret(50);
+    Guess("30");
+    Enter("12");
+    const QImage Before = WindowShot();
+
+    OpenPanel();
+    EXPECT_TRUE(PanelShown());
+    const QImage Open = WindowShot();
+    EXPECT_NE(Open, Before);
+    OpenPanel();
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(WindowShot(), Open) << "choosing the command again changes nothing";
+
+    ClosePanel();
+    EXPECT_FALSE(Form1->Panel1->Handle()->isVisible());
+    EXPECT_FALSE(Form1->CheckBox1->Handle()->isVisible());
+    EXPECT_FALSE(Form1->Button2->Handle()->isVisible());
+    EXPECT_EQ(EntryText(), "12");
+    EXPECT_EQ(ResultLine(), "Мое число больше, чем 30");
+    EXPECT_EQ(ButtonCaption(), "ОК");
+    Form1->Edit1->Handle()->setFocus(); // where a user's click would put it back
+    EXPECT_EQ(WindowShot(), Before);
+}
+
+TEST_F(Game, TheOpenPanelHidesWhatItCoversWithoutDisablingIt)
+{
+    PlanSecret(50);
+    Guess("30");
+    OpenPanel();
+    const QImage Shot = Form1->ClientHandle()->grab().toImage();
+    const QColor Face = Form1->Panel1->Handle()->palette().color(QPalette::Window);
+    // Sample points inside the entry, Button1, the prompt and the result line, off Button2.
+    for (TControl* Covered : {static_cast<TControl*>(Form1->Edit1), static_cast<TControl*>(Form1->Button1),
+                              static_cast<TControl*>(Form1->Label3), static_cast<TControl*>(Form1->Label4)}) {
+        const QPoint Inside = Covered->Handle()->geometry().topLeft() + QPoint(6, 6);
+        EXPECT_EQ(Shot.pixelColor(Inside), Face) << Covered->Name;
+        EXPECT_TRUE(Covered->Handle()->isEnabled()) << Covered->Name;
+    }
+    // The check box lies on the panel; the top line stays in view.
+    EXPECT_EQ(Shot.pixelColor(Form1->CheckBox1->Handle()->geometry().topRight() + QPoint(-2, 2)), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(Shot.pixelColor(Form1->Label1->Handle()->geometry().topLeft() + QPoint(1, 1)), QColor(Qt::white));
+}
+
+TEST_F(Game, TheOptionKeepsItsStateAcrossShowings)
+{
+    OpenPanel();
+    ToggleOption();
+    ClosePanel();
+    OpenPanel();
+    EXPECT_FALSE(Form1->CheckBox1->Checked);
+    ToggleOption();
+    ClosePanel();
+    OpenPanel();
+    EXPECT_TRUE(Form1->CheckBox1->Checked);
+}
+
+TEST_F(Game, ClearingTheOptionKeepsEachGuessInTheEntry)
+{
+    PlanSecret(50);
+    OpenPanel();
+    ToggleOption();
+    ClosePanel();
+    Guess("30");
+    EXPECT_EQ(ResultLine(), "Мое число больше, чем 30");
+    EXPECT_EQ(EntryText(), "30");
+
+    // With the panel up, the covered button still answers the keyboard.
+    OpenPanel();
+    Enter("70");
+    WithMessageBoxes([] { QTest::keyClick(Form1->Button1->Handle(), Qt::Key_Space); });
+    EXPECT_EQ(ResultLine(), "Мое число меньше, чем 70");
+    EXPECT_EQ(EntryText(), "70");
+    ToggleOption();
+    Enter("60");
+    WithMessageBoxes([] { QTest::keyClick(Form1->Button1->Handle(), Qt::Key_Space); });
+    EXPECT_EQ(EntryText(), "") << "the option is read whether the panel is shown or not";
+}
+
+TEST_F(Game, WithTheOptionClearedPlayAgainEvaluatesTheSameNumber)
+{
+    PlanSecret(50);
+    PlanSecret(75);
+    OpenPanel();
+    ToggleOption();
+    ClosePanel();
+    Guess("50");
+    ASSERT_EQ(ButtonCaption(), "Сыграть еще!");
+    EXPECT_EQ(EntryText(), "50");
+    EXPECT_TRUE(Press().empty());
+    EXPECT_EQ(ResultLine(), "Мое число больше, чем 50") << "the same number, against the new secret";
+    EXPECT_EQ(Attempts, 2);
+}

@@ -1,0 +1,41 @@
+// Driving the real widgets as a user would, and reading back what they show.
+#pragma once
+
+#include <vcl/Controls.h>
+#include <vcl/Menus.h>
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// Types text into the widget with the keyboard, one key event per character.
+void TypeText(QWidget* Widget, const QString& Text);
+void TypeText(TControl* Control, const QString& Text);
+void ClickOn(TControl* Control);
+// Chooses a command from its form's menu bar with the mouse.
+void Choose(TMenuItem* Item);
+
+// What a control shows: a label's, button's or check box's text, an entry's text.
+QString Shown(TControl* Control);
+
+struct TShownBox {
+    QString Caption;
+    QString Text; // without the invisible break opportunities the box adds
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QStringList Buttons;
+    bool Modal = false;
+    Qt::TextFormat Format = Qt::AutoText;
+    bool FitsScreen = false; // the whole box, its OK button included, is on the screen
+};
+
+// Runs Action; every message box it opens is recorded and dismissed with its OK button.
+std::vector<TShownBox> WithMessageBoxes(const std::function<void()>& Action);
+
+// Runs Action; when a modal window other than a message box opens, calls WhileOpen, then closes it.
+void WithModalWindow(const std::function<void()>& Action, const std::function<void(QWidget* Modal)>& WhileOpen);

@@ -1,0 +1,174 @@
+#include "TestForms.h"
+#include "support/Gui.h"
+
+#include <vcl/Dialogs.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+TEST(ApplicationTitle, IsTheExecutablesNameCutAtItsFirstDot)
+{
+    const std::pair<const char*, const char*> Cases[] = {
+        {"/usr/bin/kubrel", "kubrel"},
+        {"kubrel", "kubrel"},
+        {"/opt/games/KUBREL", "Kubrel"},
+        {"/home/me/Kubrel.Game.exe", "Kubrel"},
+        {"/with.dots/in.the.folder/prog", "prog"},
+        {"/usr/local/bin/ИГРА.bin", "Игра"},
+        {"/x/.hidden", ""},
+    };
+    for (const auto& [ExeName, Title] : Cases)
+        EXPECT_EQ(ApplicationTitleFromExeName(ExeName), Title) << ExeName;
+}
+
+TEST(ApplicationTitle, ComesFromTheRunningExecutable)
+{
+    EXPECT_EQ(Application->Title, "vcl_tests");
+}
+
+TEST(ErrorReport, AppendsAPeriodOnlyAfterCharactersThatSortAfterIt)
+{
+    const std::pair<const char*, const char*> Cases[] = {
+        {"'abc' is not a valid integer value", "'abc' is not a valid integer value."},
+        {"Already ends with a period.", "Already ends with a period."},
+        {"Ends with a bang!", "Ends with a bang!"},
+        {"Ends in brackets (see above)", "Ends in brackets (see above)"},
+        {"Кончается по-русски", "Кончается по-русски."},
+        {"slash/", "slash/."},
+    };
+    for (const auto& [Message, Shown] : Cases) {
+        const auto Boxes = WithMessageBoxes([&] { Application->ShowException(Exception(Message)); });
+        ASSERT_EQ(Boxes.size(), 1u) << Message;
+        EXPECT_EQ(Boxes[0].Text, Shown);
+    }
+}
+
+TEST(ErrorReport, ShowsMarkupAsTyped)
+{
+    const auto Boxes = WithMessageBoxes([] { Application->ShowException(Exception("<b>bold</b> &amp;")); });
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, "<b>bold</b> &amp;.");
+    EXPECT_EQ(Boxes[0].Format, Qt::PlainText);
+}
+
+TEST(ErrorReport, AHugeMessageIsShortenedInTheMiddleAndTheBoxFitsTheScreen)
+{
+    const String Message = "'" + String(1'000'000, 'a') + "7' is not a valid integer value";
+    const auto Boxes = WithMessageBoxes([&] { Application->ShowException(Exception(Message)); });
+    ASSERT_EQ(Boxes.size(), 1u);
+    const QString& Text = Boxes[0].Text;
+    EXPECT_LE(Text.size(), static_cast<qsizetype>(MaxShownMessageLength));
+    EXPECT_TRUE(Text.startsWith("'aaaa")) << Text.toStdString();
+    EXPECT_TRUE(Text.endsWith("a7' is not a valid integer value.")) << Text.toStdString();
+    EXPECT_TRUE(Text.contains(QChar(0x2026)));
+    EXPECT_TRUE(Boxes[0].FitsScreen);
+}
+
+TEST(ShownMessageText, KeepsShortMessagesWholeAndCountsCharactersNotBytes)
+{
+    EXPECT_EQ(ShownMessageText("short", 10), "short");
+    EXPECT_EQ(ShownMessageText("абвгдежзий", 10), "абвгдежзий");
+    EXPECT_EQ(ShownMessageText("абвгдежзийк", 10), "абвгде…ийк");
+}
+
+namespace {
+
+class WithTestForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application->CreateForm(Form);
+        Application->CreateForm(Dialog);
+        Form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+    }
+    void TearDown() override { Application->DestroyComponents(); }
+
+    TTestForm* Form = nullptr;
+    TDialogForm* Dialog = nullptr;
+};
+
+} // namespace
+
+TEST_F(WithTestForm, TheFirstFormCreatedIsTheMainForm)
+{
+    EXPECT_EQ(Application->MainForm(), Form);
+    EXPECT_FALSE(Dialog->Handle()->isVisible());
+}
+
+TEST_F(WithTestForm, AnErrorEscapingAHandlerIsReportedAndTheProgramGoesOn)
+{
+    Form->OnGo = [] { throw EConvertError("'x' is not a valid integer value"); };
+    for (int Press = 1; Press <= 2; ++Press) {
+        const auto Boxes = WithMessageBoxes([&] { ClickOn(Form->Go); });
+        ASSERT_EQ(Boxes.size(), 1u) << "press " << Press;
+        EXPECT_EQ(Boxes[0].Caption, "vcl_tests");
+        EXPECT_EQ(Boxes[0].Text, "'x' is not a valid integer value.");
+        EXPECT_EQ(Boxes[0].Icon, QMessageBox::Critical);
+        EXPECT_EQ(Boxes[0].Buttons.size(), 1);
+        EXPECT_TRUE(Boxes[0].Modal);
+        EXPECT_EQ(Form->GoClicks, Press);
+        ClickOn(Form->Inner);
+        EXPECT_EQ(Form->InnerClicks, Press) << "the window stopped answering";
+    }
+}
+
+TEST_F(WithTestForm, AnyStandardErrorIsReportedToo)
+{
+    Form->OnGo = [] { throw std::runtime_error("disk on fire"); };
+    const auto Boxes = WithMessageBoxes([&] { ClickOn(Form->Go); });
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, "disk on fire.");
+}
+
+TEST_F(WithTestForm, ShowModalBlocksTheMainFormUntilClosed)
+{
+    bool Returned = false;
+    WithModalWindow(
+        [&] {
+            Dialog->ShowModal();
+            Returned = true;
+        },
+        [&](QWidget* Modal) {
+            EXPECT_EQ(Modal, Dialog->Handle());
+            ClickOn(Form->Go);
+            EXPECT_EQ(Form->GoClicks, 0) << "the main form took input while a modal form was shown";
+        });
+    EXPECT_TRUE(Returned);
+    EXPECT_FALSE(Dialog->Handle()->isVisible());
+    ClickOn(Form->Go);
+    EXPECT_EQ(Form->GoClicks, 1);
+
+    // Shown again, it is the same window at the same place.
+    const QRect Before = Dialog->Handle()->frameGeometry();
+    WithModalWindow([&] { Dialog->ShowModal(); },
+                    [&](QWidget* Modal) { EXPECT_EQ(Modal->frameGeometry(), Before); });
+}
+
+TEST_F(WithTestForm, ClosingTheMainFormEndsTheProgramEvenFromAModalForm)
+{
+    // The dialog comes up modally once the loop runs; closing the main form from inside it
+    // must end both loops and Run.
+    QTimer::singleShot(0, [this] {
+        QTimer::singleShot(50, [this] { Form->Close(); });
+        Dialog->ShowModal();
+    });
+    Application->Run();
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(Application->MainForm(), nullptr);
+    EXPECT_TRUE(Application->Components().empty());
+}
+
+TEST_F(WithTestForm, ClosingAnotherFormOnlyHidesIt)
+{
+    Dialog->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Dialog->Handle()));
+    Dialog->Handle()->close();
+    EXPECT_FALSE(Dialog->Handle()->isVisible());
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_EQ(Application->Components().size(), 2u);
+}
