@@ -127,6 +127,7 @@ void TControl::ColorChanged()
     QPalette Palette = Surface->palette();
     Palette.setColor(QPalette::Window, ToQColor(FColor));
     Surface->setPalette(Palette);
+    Surface->setBackgroundRole(QPalette::Window); // a check box would fill with the button colour
     Surface->setAutoFillBackground(true);
 }
 

@@ -6,8 +6,11 @@
 
 namespace {
 
+// What the window looks like; where the focus happens to be is not part of it.
 QImage WindowShot()
 {
+    if (QWidget* Focus = QApplication::focusWidget())
+        Focus->clearFocus();
     return Form1->Handle()->grab().toImage();
 }
 
@@ -36,7 +39,6 @@ void ToggleOption()
 
 TEST_F(Game, TheSettingsPanelComesAndGoesLeavingTheWindowAsItWas)
 {
-    QApplication::setCursorFlashTime(0); // a blinking caret would differ between shots
     PlanSecret(50);
     Guess("30");
     Enter("12");
@@ -57,7 +59,6 @@ TEST_F(Game, TheSettingsPanelComesAndGoesLeavingTheWindowAsItWas)
     EXPECT_EQ(EntryText(), "12");
     EXPECT_EQ(ResultLine(), "Мое число больше, чем 30");
     EXPECT_EQ(ButtonCaption(), "ОК");
-    Form1->Edit1->Handle()->setFocus(); // where a user's click would put it back
     EXPECT_EQ(WindowShot(), Before);
 }
 
