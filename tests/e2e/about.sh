@@ -11,10 +11,13 @@ ABOUT=$(wait_window "$ABOUT_TITLE") || exit 1
 [[ $ABOUT != "$MAIN" ]] || fail "the About window is not a window of its own"
 shown "$MAIN_TITLE" || fail "the main window went away behind the About window"
 
-# Modal: a press of Button1 (an empty entry, so it would complain) does not reach the game.
-click_button1
+# Modal: "Настройка" is out from under the About window, yet clicking it shows no panel. The
+# panel's spot checked is clear of the About window too.
+left=${MENU_ITEMS[0]%-*} right=${MENU_ITEMS[0]#*-}
+click_screen $(((left + right) / 2)) $((WIN_Y + MENU_H / 2))
 sleep 1
-shown "$ERROR_TITLE" && fail "the main window took a click while the About window was shown"
+screenshot
+[[ $(client_pixel 60 250) == "255 255 255" ]] || fail "the main window took a click while the About window was shown"
 
 close_window "$ABOUT"
 wait_gone "$ABOUT_TITLE"

@@ -1,6 +1,7 @@
 # Shared by the end-to-end scripts: a private X server, the game on it, and a user's hands.
 # Sourced, with KUBREL (the game) and XCLOSE (the close helper) set in the environment.
 # Every wait is bounded by E2E_TIMEOUT seconds: a hang check, never a speed check.
+# shellcheck disable=SC2034 # what is set here is read by the scripts that source it
 
 set -u -o pipefail
 
@@ -75,7 +76,8 @@ start_x()
         ((SECONDS < deadline)) || fail "Xvfb gave no display number within ${E2E_TIMEOUT}s"
         sleep 0.05
     done
-    export DISPLAY=":$(cat "$E2E_DIR/display")"
+    DISPLAY=":$(cat "$E2E_DIR/display")"
+    export DISPLAY
 }
 
 start_kubrel()
