@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Menus.h"
+#include "ModalClose.h"
 #include "QtBridge.h"
 
 #include <QApplication>
@@ -247,6 +248,7 @@ void TApplication::Initialize(int& argc, char** argv)
     Title = ApplicationTitleFromExeName(FromQString(QApplication::applicationFilePath()));
     QApplication::setWindowIcon(QIcon(":/MAINICON"));
     InstallFontSubstitutes();
+    InstallModalCloseFilter();
 
     // Russian whatever the desktop's language: Qt's own texts too, when its translation is there.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));

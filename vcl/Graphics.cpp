@@ -17,17 +17,38 @@ QColor ToQColor(TColor Color)
     }
 }
 
+namespace {
+
+struct TFaceSubstitute {
+    const char* Face;
+    const char* Substitute;
+    int Stretch; // percent of the substitute's own width
+};
+
+// Faces the descriptions name that Linux lacks. fontconfig's own picks are too wide (DejaVu Sans)
+// or have no Cyrillic (Comic Neue). Comfortaa runs about an eighth wider than the face it stands
+// in for, so it is drawn condensed to keep the designed widths: the About window's bold lines
+// would not fit otherwise.
+const TFaceSubstitute FaceSubstitutes[] = {
+    {"MS Sans Serif", "Liberation Sans", 100},
+    {"Comic Sans MS", "Comfortaa", 88},
+};
+
+} // namespace
+
 QFont ToQFont(const TFont& Font)
 {
     QFont Result(ToQString(Font.Name));
     Result.setPixelSize(-Font.Height);
     Result.setBold(Font.Style.contains(fsBold));
+    for (const TFaceSubstitute& Substitute : FaceSubstitutes)
+        if (Font.Name == Substitute.Face && Substitute.Stretch != 100)
+            Result.setStretch(Substitute.Stretch);
     return Result;
 }
 
 void InstallFontSubstitutes()
 {
-    // fontconfig's own picks are too wide (DejaVu Sans) or lack Cyrillic (Comic Neue).
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Comic Sans MS", "Comfortaa");
+    for (const TFaceSubstitute& Substitute : FaceSubstitutes)
+        QFont::insertSubstitution(Substitute.Face, Substitute.Substitute);
 }

@@ -1,0 +1,6 @@
+// Closing the main form while a modal window is up still ends the program.
+#pragma once
+
+// Qt drops a window manager's close request for a window that a modal one blocks; the platform
+// ends the program at once. Installed by TApplication::Initialize; does nothing off X11.
+void InstallModalCloseFilter();
