@@ -16,6 +16,7 @@ test: build
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+	scripts/run-fuzz
 
 package: build
 	cd build/default && cpack -G DEB
