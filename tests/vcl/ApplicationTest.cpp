@@ -75,24 +75,6 @@ TEST(ShownMessageText, KeepsShortMessagesWholeAndCountsCharactersNotBytes)
     EXPECT_EQ(ShownMessageText("абвгдежзийк", 10), "абвгде…ийк");
 }
 
-namespace {
-
-class WithTestForm : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Application->CreateForm(Form);
-        Application->CreateForm(Dialog);
-        Form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
-    }
-    void TearDown() override { Application->DestroyComponents(); }
-
-    TTestForm* Form = nullptr;
-    TDialogForm* Dialog = nullptr;
-};
-
-} // namespace
 
 TEST_F(WithTestForm, TheFirstFormCreatedIsTheMainForm)
 {

@@ -9,22 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace {
-
-class Controls : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Application->CreateForm(Form);
-        Form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
-    }
-    void TearDown() override { Application->DestroyComponents(); }
-
-    TTestForm* Form = nullptr;
-};
-
-} // namespace
+class Controls : public WithTestForm {};
 
 TEST_F(Controls, ALabelIsAlwaysAsLargeAsItsText)
 {

@@ -14,22 +14,7 @@
 
 #include <memory>
 
-namespace {
-
-class FormReader : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Application->CreateForm(Form);
-        Form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
-    }
-    void TearDown() override { Application->DestroyComponents(); }
-
-    TTestForm* Form = nullptr;
-};
-
-} // namespace
+class FormReader : public WithTestForm {};
 
 TEST_F(FormReader, BuildsEveryKindOfValueIntoTheWidgets)
 {

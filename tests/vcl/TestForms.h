@@ -6,6 +6,8 @@
 #include <vcl/Menus.h>
 #include <vcl/StdCtrls.h>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 class TTestForm : public TForm {
@@ -55,4 +57,14 @@ public:
     explicit TDialogForm(TComponent* Owner) : TForm(Owner) {}
 
     TPublishedTable Published() override { return {"TDialogForm", {Field("Note", Note)}, {}}; }
+};
+
+// A test form shown on the screen and a dialog form kept hidden, made anew for each test.
+class WithTestForm : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TTestForm* Form = nullptr;
+    TDialogForm* Dialog = nullptr;
 };
