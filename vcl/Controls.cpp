@@ -15,7 +15,9 @@ TControl::TControl(TComponent* AOwner, QWidget* AHandle) : TComponent(AOwner), F
 
 TControl::~TControl()
 {
-    SetParent(nullptr);
+    // The widget goes straight from its parent: no point in making it a window of its own first.
+    if (FParent)
+        std::erase(FParent->FControls, this);
     delete FHandle;
 }
 

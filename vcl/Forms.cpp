@@ -318,5 +318,6 @@ String ApplicationTitleFromExeName(const String& ExeName)
     return FromQString(Base.left(FirstLength) + Base.mid(FirstLength).toLower());
 }
 
-static TApplication TheApplication;
-TApplication* Application = &TheApplication;
+// Never destroyed on purpose: Run takes everything down while Qt is still whole, and a program
+// that stops before Run must not have widgets destroyed after Qt's own statics are gone.
+TApplication* Application = new TApplication;
