@@ -92,8 +92,11 @@ public:
         auto Form = std::make_unique<TFormClass>(this);
         TFormReader::ReadResource(*Form);
         Reference = Form.release();
-        if (!FMainForm)
+        if (!FMainForm) {
+            // A new main form begins a new run.
             FMainForm = Reference;
+            FTerminated = false;
+        }
     }
 
     // Shows the main form and runs events until Terminate; then the forms are destroyed.
