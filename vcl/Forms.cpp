@@ -18,7 +18,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdio>
 
 // The Qt window of a form: it turns the window manager's requests into the form's rules.
 class TFormWindow : public QMainWindow {
@@ -35,7 +34,9 @@ protected:
     void hideEvent(QHideEvent* Event) override
     {
         QMainWindow::hideEvent(Event);
-        FForm.Hidden();
+        // Being minimised is a hide from the system; only the form's own hiding ends its modal run.
+        if (!Event->spontaneous())
+            FForm.Hidden();
     }
 
     bool event(QEvent* Event) override
