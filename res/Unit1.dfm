@@ -44,6 +44,7 @@ object Form1: TForm1
     Width = 114
     Height = 24
     Caption = 'Введи число'
+    FocusControl = Edit1
     Font.Charset = DEFAULT_CHARSET
     Font.Color = clWindowText
     Font.Height = -19

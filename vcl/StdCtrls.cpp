@@ -52,6 +52,40 @@ void TLabel::AdjustSize()
     SetBounds(Left(), Top(), Width(), Height());
 }
 
+TWinControl* TLabel::GetFocusControl() const
+{
+    // Qt forgets the buddy when its widget goes, so asking it never finds a destroyed control.
+    const QWidget* Buddy = Widget()->buddy();
+    if (!Buddy || !Owner())
+        return nullptr;
+    for (TComponent* Component : Owner()->Components())
+        if (auto* Control = dynamic_cast<TWinControl*>(Component); Control && Control->Handle() == Buddy)
+            return Control;
+    return nullptr;
+}
+
+void TLabel::SetFocusControl(TWinControl* const& Value)
+{
+    // Qt names the buddy after a label beside it in the same parent and relates the two. A
+    // shortcut would come only from an '&' in the caption.
+    Widget()->setBuddy(Value ? Value->Handle() : nullptr);
+}
+
+bool TLabel::ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)
+{
+    if (PropertyName == "FocusControl")
+        Reader.Reference(Value, [this, &Reader, Where = Value.Where](TComponent* Component) {
+            auto* Control = dynamic_cast<TWinControl*>(Component);
+            if (!Control)
+                Reader.Fail(Where, "FocusControl must name a control that takes input, such as an edit, "
+                                   "not a label or a menu");
+            SetFocusControl(Control);
+        });
+    else
+        return TControl::ReadProperty(PropertyName, Value, Reader);
+    return true;
+}
+
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new QLineEdit)
 {
     Widget()->setMaxLength(std::numeric_limits<int>::max());

@@ -13,7 +13,13 @@ class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* AOwner);
 
+    // The control this label names for assistive technology. It gives no keyboard shortcut.
+    TWinControl* GetFocusControl() const;
+    void SetFocusControl(TWinControl* const& Value);
+    TProperty<TLabel, TWinControl*, &TLabel::GetFocusControl, &TLabel::SetFocusControl> FocusControl{this};
+
     bool IsWindowed() const override { return false; }
+    bool ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader) override;
 
 protected:
     void CanAutoSize(int& NewWidth, int& NewHeight) override;

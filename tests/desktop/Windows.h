@@ -1,0 +1,40 @@
+// The game's two windows, fresh for each test, and ways to make them show their longest texts.
+#pragma once
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "support/Gui.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <ostream>
+
+#include <vector>
+
+class GameWindows : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Types Text into the entry and presses the button, as a player does.
+    static void Guess(const QString& Text);
+    // Guesses the secret; the count then shows Attempts + 1.
+    static void Win();
+
+    // Every label of both windows, the main window's first.
+    static std::vector<TLabel*> Labels();
+    // The control's name with its window's, for failure messages.
+    static String Where(const TControl* Control) { return Control->Owner()->Name + "." + Control->Name; }
+};
+
+// The widest numbers a guess or the count can show.
+inline const QString LowestNumber = QStringLiteral("-2147483648");
+inline const QString HighestNumber = QStringLiteral("2147483647");
+
+// Failures show texts as text, not as UTF-16 bytes.
+inline void PrintTo(const QString& Text, std::ostream* Out)
+{
+    *Out << '"' << Text.toStdString() << '"';
+}

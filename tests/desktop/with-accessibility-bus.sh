@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Usage: with-accessibility-bus.sh COMMAND [ARG...]
+# Runs COMMAND as under a screen reader: on a virtual X display of its own, with a session bus
+# that carries the accessibility bus, and with Qt told that assistive technology listens.
+set -euo pipefail
+launcher=/usr/libexec/at-spi-bus-launcher
+fail() { echo "with-accessibility-bus: $*" >&2; exit 1; }
+[ -x "$launcher" ] || fail "$launcher is missing; install the Debian package at-spi2-core"
+for tool in Xvfb dbus-run-session; do
+  command -v "$tool" >/dev/null || fail "$tool is missing; install the Debian packages xvfb and dbus-daemon"
+done
+
+scratch=$(mktemp -d)
+xvfb=
+cleanup() {
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and names it once it accepts clients, so runs side by side
+# never race for one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$scratch/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+  sleep 0.1
+done
+[ -s "$scratch/display" ] || fail "Xvfb gave no display within 10 s"
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LAUNCHER=$launcher
+
+dbus-run-session -- bash -c '
+  "$LAUNCHER" --launch-immediately &
+  launcher=$!
+  rc=0
+  "$@" || rc=$?
+  kill "$launcher" 2>/dev/null || true
+  wait "$launcher" 2>/dev/null || true
+  exit "$rc"
+' with-accessibility-bus "$@"
