@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -48,5 +49,7 @@ void ShowErrorBox(const String& Caption, const String& Text)
     // What the user typed is shown as typed, never as markup.
     Box.setTextFormat(Qt::PlainText);
     Box.setWindowModality(Qt::ApplicationModal);
+    // Qt's Russian translation keeps the Latin "OK"; a Russian box says "ОК".
+    Box.button(QMessageBox::Ok)->setText("ОК");
     Box.exec();
 }

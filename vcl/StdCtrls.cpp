@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
 #include <limits>
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel)
@@ -20,6 +21,7 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel)
     Widget()->setTextInteractionFlags(Qt::NoTextInteraction);
     Widget()->setMargin(0);
     Widget()->setIndent(0);
+    Widget()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     AdjustSize();
 }
 
@@ -42,9 +44,10 @@ void TLabel::FontChanged()
 
 void TLabel::CanAutoSize(int& NewWidth, int& NewHeight)
 {
-    const QFontMetrics Metrics(Widget()->font());
-    NewWidth = Metrics.horizontalAdvance(Widget()->text());
-    NewHeight = Metrics.height();
+    // Rounded up, not to the nearest pixel: a descender must not lose its last row.
+    const QFontMetricsF Metrics(Widget()->font());
+    NewWidth = static_cast<int>(std::ceil(Metrics.horizontalAdvance(Widget()->text())));
+    NewHeight = static_cast<int>(std::ceil(Metrics.height()));
 }
 
 void TLabel::AdjustSize()

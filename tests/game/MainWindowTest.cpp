@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -87,8 +88,9 @@ TEST_F(Game, TheWindowIsBuiltAsDesigned)
     }
 
     // Labels follow their text; the entry's height follows its font.
-    const QFontMetrics Prompt(Form1->Label3->Handle()->font());
-    EXPECT_EQ(Form1->Label3->Handle()->size(), QSize(Prompt.horizontalAdvance("Введи число"), Prompt.height()));
+    const QFontMetricsF Prompt(Form1->Label3->Handle()->font());
+    EXPECT_EQ(Form1->Label3->Handle()->size(),
+              QSize(std::ceil(Prompt.horizontalAdvance("Введи число")), std::ceil(Prompt.height())));
     EXPECT_EQ(Form1->Edit1->Handle()->size(), QSize(129, Form1->Edit1->Handle()->sizeHint().height()));
 
     EXPECT_EQ(Shown(Form1->Button1), "ОК") << "Cyrillic O and K";

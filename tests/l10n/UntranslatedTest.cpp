@@ -31,6 +31,6 @@ TEST_F(Untranslated, QtsOwnWordsFallBackToEnglish)
     EXPECT_TRUE(ContextMenuCommands(Form1->Edit1->Handle()).contains("Copy"));
     const auto Boxes = Guess("abc");
     ASSERT_EQ(Boxes.size(), 1u);
-    EXPECT_EQ(Boxes[0].Buttons, QStringList{"OK"});
+    EXPECT_EQ(Boxes[0].Buttons, QStringList{"ОК"}) << "the box's button is the program's own word";
     EXPECT_EQ(Boxes[0].Text, "'abc' is not a valid integer value.");
 }

@@ -9,16 +9,18 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cmath>
+
 class Controls : public WithTestForm {};
 
 TEST_F(Controls, ALabelIsAlwaysAsLargeAsItsText)
 {
     auto* Label = qobject_cast<QLabel*>(Form->Title->Handle());
-    const QFontMetrics Metrics(Label->font());
+    const QFontMetricsF Metrics(Label->font());
     for (const char* Text : {"", "a", "   leading blanks count", "Мое число меньше, чем -2147483648"}) {
         Form->Title->Caption = Text;
-        EXPECT_EQ(Label->size(), QSize(Metrics.horizontalAdvance(QString::fromUtf8(Text)), Metrics.height()))
-            << Text;
+        const QSize Needed(std::ceil(Metrics.horizontalAdvance(QString::fromUtf8(Text))), std::ceil(Metrics.height()));
+        EXPECT_EQ(Label->size(), Needed) << Text;
         EXPECT_EQ(Label->pos(), QPoint(8, 4)) << "a label grows to the right";
     }
 }
