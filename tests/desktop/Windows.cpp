@@ -2,28 +2,9 @@
 
 #include <QTest>
 
-void GameWindows::SetUp()
-{
-    Won = Secret = Attempts = ::Guess = Started = 0;
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Form1->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Handle()));
-}
-
-void GameWindows::TearDown()
-{
-    Application->DestroyComponents();
-}
-
 void GameWindows::Guess(const QString& Text)
 {
-    QWidget* Entry = Form1->Edit1->Handle();
-    QTest::keyClick(Entry, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Entry, Qt::Key_Delete);
-    TypeText(Entry, Text);
-    const auto Boxes = WithMessageBoxes([] { ClickOn(Form1->Button1); });
-    ASSERT_TRUE(Boxes.empty()) << "the guess " << Text.toStdString() << " was refused";
+    ASSERT_TRUE(Game::Guess(Text).empty()) << "the guess " << Text.toStdString() << " was refused";
 }
 
 void GameWindows::Win()

@@ -1,24 +1,15 @@
 // The game's two windows, fresh for each test, and ways to make them show their longest texts.
 #pragma once
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "support/Gui.h"
-
-#include <gtest/gtest.h>
+#include "game/GameFixture.h"
 
 #include <QString>
 
-#include <ostream>
-
 #include <vector>
 
-class GameWindows : public ::testing::Test {
+class GameWindows : public Game {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Types Text into the entry and presses the button, as a player does.
+    // Types Text into the entry and presses the button, as a player does; the guess must be taken.
     static void Guess(const QString& Text);
     // Guesses the secret; the count then shows Attempts + 1.
     static void Win();
@@ -32,9 +23,3 @@ protected:
 // The widest numbers a guess or the count can show.
 inline const QString LowestNumber = QStringLiteral("-2147483648");
 inline const QString HighestNumber = QStringLiteral("2147483647");
-
-// Failures show texts as text, not as UTF-16 bytes.
-inline void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}

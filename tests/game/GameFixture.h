@@ -17,10 +17,10 @@ protected:
     void TearDown() override;
 
     // Replaces what the entry holds by typing, as a user would.
-    void Enter(const QString& Text);
+    static void Enter(const QString& Text);
     // Presses Button1 with the mouse; returns the message boxes the press brought up.
-    std::vector<TShownBox> Press();
-    std::vector<TShownBox> Guess(const QString& Text);
+    static std::vector<TShownBox> Press();
+    static std::vector<TShownBox> Guess(const QString& Text);
     // Makes the next draw of the secret give Value.
     static void PlanSecret(int Value);
 

@@ -8,29 +8,6 @@
 
 #include <cstdio>
 
-void Playing::SetUp()
-{
-    Won = Secret = Attempts = ::Guess = Started = 0;
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Form1->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Handle()));
-}
-
-void Playing::TearDown()
-{
-    Application->DestroyComponents();
-}
-
-std::vector<TShownBox> Playing::Guess(const QString& Text)
-{
-    QWidget* Entry = Form1->Edit1->Handle();
-    QTest::keyClick(Entry, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Entry, Qt::Key_Delete);
-    TypeText(Entry, Text);
-    return WithMessageBoxes([] { ClickOn(Form1->Button1); });
-}
-
 QStringList ContextMenuCommands(QWidget* Widget)
 {
     QStringList Commands;

@@ -1,24 +1,13 @@
 #include "GameWindows.h"
 
-#include <Unit1.h>
-#include <Unit2.h>
-
 #include <QTest>
 
 void GameWindows::SetUp()
 {
-    Won = Secret = Attempts = Guess = Started = 0;
-    FPreviousClock = SetRandomizeClock(ReplayableClock);
-    Application->CreateForm(Form1);
-    Application->CreateForm(Form2);
-    Form1->Show();
+    Game::SetUp();
+    // The fixture's own clock is replaced; it puts back the real one at the end.
+    SetRandomizeClock(ReplayableClock);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Handle()));
-}
-
-void GameWindows::TearDown()
-{
-    Application->DestroyComponents();
-    SetRandomizeClock(FPreviousClock);
 }
 
 void GameWindows::SeedClock(std::uint64_t Seed)

@@ -3,22 +3,17 @@
 #pragma once
 
 #include "Dice.h"
-
-#include <vcl/System.h>
-
-#include <gtest/gtest.h>
+#include "game/GameFixture.h"
 
 #include <cstdint>
 
-class GameWindows : public ::testing::Test {
+class GameWindows : public Game {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     static void SeedClock(std::uint64_t Seed);
 
 private:
     static std::uint32_t ReplayableClock();
     static inline TDice ClockDice{0};
-    TRandomizeClock FPreviousClock = nullptr;
 };

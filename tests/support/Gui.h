@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 class QWidget;
@@ -39,3 +40,9 @@ std::vector<TShownBox> WithMessageBoxes(const std::function<void()>& Action);
 
 // Runs Action; when a modal window other than a message box opens, calls WhileOpen, then closes it.
 void WithModalWindow(const std::function<void()>& Action, const std::function<void(QWidget* Modal)>& WhileOpen);
+
+// Failures show texts as text, not as UTF-16 bytes.
+inline void PrintTo(const QString& Text, std::ostream* Out)
+{
+    *Out << '"' << Text.toStdString() << '"';
+}
