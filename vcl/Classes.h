@@ -4,6 +4,7 @@
 #include "System.h"
 
 #include <functional>
+#include <set>
 #include <vector>
 
 class TFormReader;
@@ -55,6 +56,9 @@ private:
     TOwner* FOwner;
 };
 
+enum TComponentStateFlag { csLoading };
+using TComponentState = std::set<TComponentStateFlag>;
+
 // A component is destroyed by its owner, together with everything it owns.
 class TComponent : public TObject {
 public:
@@ -67,6 +71,8 @@ public:
     void DestroyComponents();
 
     String Name;
+    // csLoading while the form reader sets its properties, until Loaded.
+    TComponentState ComponentState;
 
     // The form reader's entry points: a property from a form description (false when the
     // class has no property of that name), the object the description nests this one in,

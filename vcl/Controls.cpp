@@ -86,26 +86,48 @@ void TControl::SetColor(TColor Value)
 {
     FColor = Value;
     FParentColor = false;
-    ColorChanged();
+    ApplyColor();
 }
 
 void TControl::SetFont(const TFont& Value)
 {
     FFont = Value;
     FParentFont = false;
-    FontChanged();
+    ApplyFont();
 }
 
 void TControl::ParentFontChanged()
 {
     FFont = FParent->Font();
-    FontChanged();
+    ApplyFont();
 }
 
 void TControl::ParentColorChanged()
 {
     FColor = FParent->Color();
-    ColorChanged();
+    ApplyColor();
+}
+
+void TControl::ApplyFont()
+{
+    FFontPending = Loading();
+    if (!FFontPending)
+        FontChanged();
+}
+
+void TControl::ApplyColor()
+{
+    FColorPending = Loading();
+    if (!FColorPending)
+        ColorChanged();
+}
+
+void TControl::Loaded()
+{
+    if (FFontPending)
+        ApplyFont();
+    if (FColorPending)
+        ApplyColor();
 }
 
 void TControl::FontChanged()

@@ -44,9 +44,11 @@ public:
 
     bool ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader) override;
     void SetParentComponent(TComponent* AParent) override;
+    void Loaded() override;
 
 protected:
     TControl(TComponent* AOwner, QWidget* AHandle);
+    bool Loading() const { return ComponentState.contains(csLoading); }
 
     // Lets a control that sizes itself replace the size asked for.
     virtual void CanAutoSize(int& /*NewWidth*/, int& /*NewHeight*/) {}
@@ -61,6 +63,9 @@ private:
     bool ReadFontProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader);
     void ParentFontChanged();
     void ParentColorChanged();
+    // A description sets a font a property at a time: it is applied once, when reading ends.
+    void ApplyFont();
+    void ApplyColor();
 
     QWidget* FHandle;
     TWinControl* FParent = nullptr;
@@ -74,6 +79,8 @@ private:
     TFont FFont;
     bool FParentColor = false;
     bool FParentFont = true;
+    bool FFontPending = false;
+    bool FColorPending = false;
 
 protected:
     void SetParentColor(bool Value) { FParentColor = Value; }

@@ -83,6 +83,7 @@ void TFormReader::Read(const TDfmObject& Root)
     if (Root.ClassName != FTable.ClassName)
         Fail(Root.Where, "this description is of class " + Root.ClassName + ", not of " + FTable.ClassName);
     FForm.Name = Root.Name;
+    FForm.ComponentState.insert(csLoading);
     ReadProperties(FForm, Root);
     ReadChildren(FForm, Root);
 
@@ -97,9 +98,11 @@ void TFormReader::Read(const TDfmObject& Root)
             Fail(Root.Where, FTable.ClassName + " has a field " + Field.Name +
                                  " but the description has no object of that name");
 
-    for (TComponent* Component : FLoaded)
+    FLoaded.push_back(&FForm);
+    for (TComponent* Component : FLoaded) {
+        Component->ComponentState.erase(csLoading);
         Component->Loaded();
-    FForm.Loaded();
+    }
 }
 
 void TFormReader::ReadProperties(TComponent& Component, const TDfmObject& Object)
@@ -134,6 +137,7 @@ void TFormReader::ReadChildren(TComponent& Container, const TDfmObject& Object)
 
         TComponent* Component = Class->second(&FForm);
         Component->Name = Child.Name;
+        Component->ComponentState.insert(csLoading);
         if (!Field->Assign(Component))
             Fail(Child.Where, "the field " + Child.Name + " of " + FTable.ClassName + " is not of class " +
                                   Child.ClassName);

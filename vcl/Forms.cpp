@@ -195,6 +195,7 @@ void TForm::FocusFirstControl()
 
 void TForm::Loaded()
 {
+    TWinControl::Loaded();
     // Tab order: within each parent by TabOrder, a container's children right after it.
     std::vector<QWidget*> Chain;
     std::function<void(const TWinControl&)> Walk = [&](const TWinControl& Container) {

@@ -44,6 +44,9 @@ void TLabel::FontChanged()
 
 void TLabel::CanAutoSize(int& NewWidth, int& NewHeight)
 {
+    // While its description is read the label has not got its own font yet.
+    if (Loading())
+        return;
     // Rounded up, not to the nearest pixel: a descender must not lose its last row.
     const QFontMetricsF Metrics(Widget()->font());
     NewWidth = static_cast<int>(std::ceil(Metrics.horizontalAdvance(Widget()->text())));
@@ -53,6 +56,12 @@ void TLabel::CanAutoSize(int& NewWidth, int& NewHeight)
 void TLabel::AdjustSize()
 {
     SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TLabel::Loaded()
+{
+    TControl::Loaded();
+    AdjustSize();
 }
 
 TWinControl* TLabel::GetFocusControl() const

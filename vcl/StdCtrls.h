@@ -19,6 +19,7 @@ public:
     TProperty<TLabel, TWinControl*, &TLabel::GetFocusControl, &TLabel::SetFocusControl> FocusControl{this};
 
     bool IsWindowed() const override { return false; }
+    void Loaded() override;
     bool ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader) override;
 
 protected:
