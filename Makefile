@@ -1,5 +1,5 @@
 # The two front-door commands: `make run` and `make test`. Everything else is CMake.
-.PHONY: deps build run test package clean
+.PHONY: deps build run test package bench clean
 
 deps:
 	scripts/install-deps
@@ -17,6 +17,9 @@ test: build
 	cmake --build --preset asan
 	ctest --preset asan
 	scripts/run-fuzz
+
+bench: deps
+	scripts/bench
 
 package: build
 	cd build/default && cpack -G DEB
