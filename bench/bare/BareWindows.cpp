@@ -18,11 +18,14 @@ const QColor Purple(0x80, 0x00, 0x80);
 const QColor Green(0x00, 0x80, 0x00);
 const QColor Silver(0xC0, 0xC0, 0xC0);
 
+// Comfortaa, standing in for Comic Sans MS, is drawn condensed to keep the designed widths.
 QFont Face(const char* Family, int PixelSize, bool Bold = false)
 {
     QFont Font(Family);
     Font.setPixelSize(PixelSize);
     Font.setBold(Bold);
+    if (QString(Family) == "Comic Sans MS")
+        Font.setStretch(88);
     return Font;
 }
 
@@ -104,6 +107,7 @@ std::unique_ptr<QMainWindow> BuildBareMainWindow()
     Paint(Entry, Face("MS Sans Serif", 19, true), Qt::black);
     Entry->setGeometry(211, 112, 129, Entry->sizeHint().height());
     Prompt->setBuddy(Entry);
+    Entry->setFocus();
 
     QPushButton* Guess = Button(Client, QRect(347, 112, 105, 33), "ОК", Face("MS Sans Serif", 13, true));
 

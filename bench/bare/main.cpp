@@ -22,5 +22,6 @@ int main(int argc, char* argv[])
     const auto Main = BuildBareMainWindow();
     const auto About = BuildBareAboutWindow();
     Main->show();
+    Main->activateWindow();
     return QApplication::exec();
 }
