@@ -28,7 +28,7 @@ protected:
     void closeEvent(QCloseEvent* Event) override
     {
         Event->ignore();
-        FForm.CloseRequested();
+        FForm.Close();
     }
 
     void hideEvent(QHideEvent* Event) override
@@ -108,11 +108,6 @@ void TForm::Hide()
 
 void TForm::Close()
 {
-    CloseRequested();
-}
-
-void TForm::CloseRequested()
-{
     if (Application->MainForm() == this)
         Application->Terminate();
     else
@@ -131,6 +126,7 @@ int TForm::ShowModal()
         throw Exception("the form \"" + Name + "\" is already shown modally");
     Window()->setWindowModality(Qt::ApplicationModal);
     if (TForm* Main = Application->MainForm(); Main && Main != this) {
+        // Kept above the main window by the window manager; winId makes the native window first.
         Window()->winId();
         Window()->windowHandle()->setTransientParent(Main->Handle()->windowHandle());
     }

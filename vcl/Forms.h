@@ -29,6 +29,7 @@ public:
 
     void Show();
     void Hide();
+    // Hides the form; the main form's closing ends the program.
     void Close();
     // Shows the form and runs events until it is hidden; input to other windows is blocked.
     int ShowModal();
@@ -62,7 +63,6 @@ protected:
 
 private:
     friend class TFormWindow;
-    void CloseRequested();
     void Hidden();
     void FrameChanged();
     void FocusFirstControl();
