@@ -4,12 +4,12 @@
 # paired run by run in alternating order; prints the medians and their ratios.
 #
 #   bench/startup.sh [BUILD_DIR]       BUILD_DIR defaults to build/bench
-#   KUBREL_BENCH_PAIRS=N               pairs to time (default 31, at least 15)
+#   KUBREL_BENCH_PAIRS=N               pairs to time (default 41, at least 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build/bench}
-pairs=${KUBREL_BENCH_PAIRS:-31}
+pairs=${KUBREL_BENCH_PAIRS:-41}
 settle_ms=500
 game=$build/src/kubrel
 bare=$build/bench/bare/kubrel_bare
