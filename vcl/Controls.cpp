@@ -193,8 +193,9 @@ bool TControl::ReadFontProperty(const String& PropertyName, const TDfmValue& Val
         NewFont.Charset = Reader.Charset(Value);
     else
         return false;
-    if (NewFont.Height >= 0)
-        Reader.Fail(Value.Where, "Font.Height must be negative: minus the character height in pixels");
+    if (NewFont.Height >= 0 || NewFont.Height < -MaxFontPixelHeight)
+        Reader.Fail(Value.Where, "Font.Height must be from -" + std::to_string(MaxFontPixelHeight) +
+                                     " to -1: minus the character height in pixels");
     SetFont(NewFont);
     return true;
 }

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <algorithm>
+#include <cstdint>
+
 QColor ToQColor(TColor Color)
 {
     switch (Color) {
@@ -39,7 +42,9 @@ const TFaceSubstitute FaceSubstitutes[] = {
 QFont ToQFont(const TFont& Font)
 {
     QFont Result(ToQString(Font.Name));
-    Result.setPixelSize(-Font.Height);
+    // Negated in 64 bits: the lowest 32-bit height has no positive counterpart.
+    Result.setPixelSize(static_cast<int>(std::clamp(-std::int64_t{Font.Height}, std::int64_t{1},
+                                                    std::int64_t{MaxFontPixelHeight})));
     Result.setBold(Font.Style.contains(fsBold));
     for (const TFaceSubstitute& Substitute : FaceSubstitutes)
         if (Font.Name == Substitute.Face && Substitute.Stretch != 100)

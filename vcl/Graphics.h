@@ -21,6 +21,9 @@ using TFontStyles = std::set<TFontStyle>;
 
 enum TFontCharset : std::uint8_t { DEFAULT_CHARSET = 1, RUSSIAN_CHARSET = 204 };
 
+// The largest character height a form description may ask for, in pixels.
+inline constexpr int MaxFontPixelHeight = 1000;
+
 struct TFont {
     String Name = "MS Sans Serif";
     // Negative: the character height in pixels, as form descriptions give it.

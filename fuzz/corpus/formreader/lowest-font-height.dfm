@@ -1,0 +1,3 @@
+object Form: TAnyForm
+  Font.Height = -2147483648
+end
