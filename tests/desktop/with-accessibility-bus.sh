@@ -6,8 +6,8 @@ set -euo pipefail
 launcher=/usr/libexec/at-spi-bus-launcher
 fail() { echo "with-accessibility-bus: $*" >&2; exit 1; }
 [ -x "$launcher" ] || fail "$launcher is missing; install the Debian package at-spi2-core"
-for tool in Xvfb dbus-run-session; do
-  command -v "$tool" >/dev/null || fail "$tool is missing; install the Debian packages xvfb and dbus-daemon"
+for tool in Xvfb dbus-run-session dbus-send; do
+  command -v "$tool" >/dev/null || fail "$tool is missing; install the Debian packages xvfb, dbus-daemon and dbus-bin"
 done
 
 scratch=$(mktemp -d)
@@ -37,6 +37,12 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LAUNCHER=$launcher
 dbus-run-session -- bash -c '
   "$LAUNCHER" --launch-immediately &
   launcher=$!
+  # Qt looks for the accessibility bus once, at start: wait until the launcher answers for it.
+  for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+      >/dev/null 2>&1 && break
+    sleep 0.1
+  done
   rc=0
   "$@" || rc=$?
   kill "$launcher" 2>/dev/null || true
