@@ -156,24 +156,24 @@ void TForm::VisibleChanged()
         FocusFirstControl();
 }
 
+TForm::TFrameSize TForm::FrameSize() const
+{
+    const QSize Added = Handle()->frameGeometry().size() - Handle()->geometry().size();
+    return {Added.width(), Added.height()};
+}
+
 void TForm::BoundsChanged()
 {
     // Left, Top, Width and Height are the outer frame; Qt sizes the inside of it.
-    const QRect Frame = Handle()->frameGeometry();
-    const QRect Inside = Handle()->geometry();
-    FAppliedFrameWidth = Frame.width() - Inside.width();
-    FAppliedFrameHeight = Frame.height() - Inside.height();
+    FAppliedFrameSize = FrameSize();
     Handle()->move(Left(), Top());
-    Handle()->resize(std::max(Width() - FAppliedFrameWidth, 1), std::max(Height() - FAppliedFrameHeight, 1));
+    Handle()->resize(std::max(Width() - FAppliedFrameSize.Width, 1), std::max(Height() - FAppliedFrameSize.Height, 1));
 }
 
 void TForm::FrameChanged()
 {
     // The window manager tells the frame's size only once the window is mapped.
-    const QRect Frame = Handle()->frameGeometry();
-    const QRect Inside = Handle()->geometry();
-    if (Frame.width() - Inside.width() != FAppliedFrameWidth ||
-        Frame.height() - Inside.height() != FAppliedFrameHeight)
+    if (FrameSize() != FAppliedFrameSize)
         BoundsChanged();
 }
 

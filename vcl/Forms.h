@@ -71,8 +71,14 @@ private:
     QWidget* FClient;
     TMainMenu* FMenu = nullptr;
     QEventLoop* FModalLoop = nullptr;
-    int FAppliedFrameWidth = 0;
-    int FAppliedFrameHeight = 0;
+    // How much the window manager's frame adds to the window, as last allowed for.
+    struct TFrameSize {
+        int Width = 0;
+        int Height = 0;
+        bool operator==(const TFrameSize&) const = default;
+    };
+    TFrameSize FrameSize() const;
+    TFrameSize FAppliedFrameSize;
 };
 
 class TApplication : public TComponent {
