@@ -1,8 +1,6 @@
 # Install layout and the Debian package. Included last from the top-level CMakeLists.txt.
 include(GNUInstallDirs)
 
-set(KUBREL_APP_ID org.kubrel.Kubrel)
-
 # Reproducible package permissions whatever the builder's umask is.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE

@@ -243,6 +243,9 @@ void TApplication::Initialize(int& argc, char** argv)
     if (!QApplication::instance())
         FQtApplication = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The Wayland app_id; on X11 the window class stays the executable's name, which the
+    // desktop entry names as StartupWMClass.
+    QGuiApplication::setDesktopFileName(KUBREL_DESKTOP_FILE_NAME);
     Title = ApplicationTitleFromExeName(FromQString(QApplication::applicationFilePath()));
     QApplication::setWindowIcon(QIcon(":/MAINICON"));
     InstallFontSubstitutes();
