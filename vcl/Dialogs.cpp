@@ -3,30 +3,118 @@
 #include "QtBridge.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
 
 namespace {
 
-// Words longer than this get a break opportunity, so the box never runs off the screen.
-constexpr int MaxUnbrokenRun = 40;
-const QChar ZeroWidthSpace(0x200B);
-
-QString BreakLongWords(const QString& Text)
+// A selectable label lays its text out again after each resize, breaking lines between words
+// only. This has it do so now, then lets a word that does not fit a line break anywhere, as a
+// long entry with no blanks needs.
+void LayOutBreakingAnywhere(QLabel& Label, QTextDocument& Document)
 {
-    QString Result;
-    Result.reserve(Text.size() + Text.size() / MaxUnbrokenRun);
-    int Run = 0;
-    for (const QChar C : Text) {
-        Run = C.isSpace() ? 0 : Run + 1;
-        if (Run > MaxUnbrokenRun && !C.isLowSurrogate()) {
-            Result += ZeroWidthSpace;
-            Run = 1;
-        }
-        Result += C;
-    }
-    return Result;
+    Label.heightForWidth(Label.width());
+    QTextOption Option = Document.defaultTextOption();
+    if (Option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere)
+        return;
+    Option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Document.setDefaultTextOption(Option);
 }
+
+// Before the label paints or is clicked, its text is laid out breaking anywhere.
+class TWrapAnywhereFilter : public QObject {
+public:
+    TWrapAnywhereFilter(QLabel& Label, QTextDocument& Document) : QObject(&Label), FLabel(Label), FDocument(Document)
+    {
+        Label.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        switch (Event->type()) {
+        case QEvent::Paint:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            LayOutBreakingAnywhere(FLabel, FDocument);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLabel& FLabel;
+    QTextDocument& FDocument;
+};
+
+// Qt's message box with its text selectable, so that an error can be copied into a report.
+// Qt wraps the text between words only and widens the box for a long run without blanks, up
+// to the whole width of a small screen, frame not counted. Here such a run breaks anywhere and
+// the box keeps the width Qt gives any text that wraps.
+class TErrorBox : public QMessageBox {
+public:
+    TErrorBox(const QString& Caption, const QString& Text, QWidget* Parent)
+        : QMessageBox(QMessageBox::Critical, Caption, Text, QMessageBox::Ok, Parent)
+    {
+        // What the user typed is shown as typed, never as markup.
+        setTextFormat(Qt::PlainText);
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        for (QLabel* Label : findChildren<QLabel*>())
+            if (Label->text() == text() && (FDocument = Label->findChild<QTextDocument*>())) {
+                FLabel = Label;
+                new TWrapAnywhereFilter(*FLabel, *FDocument);
+            }
+    }
+
+protected:
+    // Qt sizes the box anew when it is shown and at every layout request.
+    bool event(QEvent* Event) override
+    {
+        const bool Handled = QMessageBox::event(Event);
+        if (isVisible() && (Event->type() == QEvent::Show || Event->type() == QEvent::LayoutRequest))
+            FitText();
+        return Handled;
+    }
+
+private:
+    void FitText()
+    {
+        const QRect Screen = screen()->availableGeometry();
+        const int FrameWidth = frameGeometry().width() - width();
+        // Qt's widest box for text that wraps: half the screen, at most 500 pixels.
+        const int WrappedWidth = std::min(std::min(Screen.width() / 2, 500), Screen.width() - FrameWidth);
+        if (FDocument && width() > WrappedWidth) {
+            LayOutBreakingAnywhere(*FLabel, *FDocument);
+            // The layout keeps the label's heights for widths; these are new.
+            FLabel->updateGeometry();
+            setFixedSize(WrappedWidth, layout()->totalHeightForWidth(WrappedWidth));
+            // As Qt's own sizing does: the new size must not ask for another round.
+            QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+            // Centred again over the window it reports on, as a dialog is placed.
+            const QWidget* Over = parentWidget() ? parentWidget()->window() : nullptr;
+            const QPoint Centre = Over ? Over->frameGeometry().center() : Screen.center();
+            move(Centre - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        }
+        const QSize Outer = frameGeometry().size();
+        move(std::clamp(x(), Screen.left(), std::max(Screen.left(), Screen.right() + 1 - Outer.width())),
+             std::clamp(y(), Screen.top(), std::max(Screen.top(), Screen.bottom() + 1 - Outer.height())));
+    }
+
+    QLabel* FLabel = nullptr;
+    QTextDocument* FDocument = nullptr;
+};
 
 } // namespace
 
@@ -44,10 +132,7 @@ String ShownMessageText(const String& Message, std::size_t MaxLength)
 
 void ShowErrorBox(const String& Caption, const String& Text)
 {
-    QMessageBox Box(QMessageBox::Critical, ToQString(Caption), BreakLongWords(ToQString(ShownMessageText(Text))),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    // What the user typed is shown as typed, never as markup.
-    Box.setTextFormat(Qt::PlainText);
+    TErrorBox Box(ToQString(Caption), ToQString(ShownMessageText(Text)), QApplication::activeWindow());
     Box.setWindowModality(Qt::ApplicationModal);
     // Qt's Russian translation keeps the Latin "OK"; a Russian box says "ОК".
     Box.button(QMessageBox::Ok)->setText("ОК");

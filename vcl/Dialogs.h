@@ -9,8 +9,8 @@
 inline constexpr std::size_t MaxShownMessageLength = 300;
 
 // Keeps a message's start and end, cut in the middle with "…" when it is longer than MaxLength
-// characters; and lets a word too long for one line break anywhere.
+// characters.
 String ShownMessageText(const String& Message, std::size_t MaxLength = MaxShownMessageLength);
 
-// A modal box with the stop icon and a single OK button.
+// A modal box with the stop icon and a single OK button; its text can be selected and copied.
 void ShowErrorBox(const String& Caption, const String& Text);

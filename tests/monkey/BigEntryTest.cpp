@@ -70,7 +70,7 @@ protected:
             ASSERT_TRUE(Ok);
             const QRect Screen = Box->screen()->geometry();
             Answer.Shown = true;
-            Answer.Text = Box->text().remove(QChar(0x200B));
+            Answer.Text = Box->text();
             Answer.BoxOnScreen = Screen.contains(Box->frameGeometry());
             Answer.OkOnScreen = Screen.contains(QRect(Ok->mapToGlobal(QPoint(0, 0)), Ok->size()));
             ClickAt(Box, CentreInWindow(Ok));

@@ -24,7 +24,6 @@ namespace {
 constexpr std::size_t RecentCount = 25;
 constexpr int GrabEvery = 500;
 constexpr qsizetype LongEntry = 1000;
-const QChar BreakOpportunity(0x200B);
 const QString Ellipsis = QStringLiteral("…");
 
 QString Abbreviated(const QString& Text)
@@ -300,7 +299,7 @@ void TMonkey::DismissBox(QWidget* Modal, const QString& Expected)
         Fail("the box has other buttons than one OK");
     if (Box->textFormat() != Qt::PlainText)
         Fail("the box may read the entry as markup");
-    if (const auto Fault = ShorteningFault(Box->text().remove(BreakOpportunity), Expected))
+    if (const auto Fault = ShorteningFault(Box->text(), Expected))
         Fail(*Fault + ": " + Abbreviated(Box->text()) + " for " + Abbreviated(Expected));
     ++FErrorBoxes;
     QAbstractButton* Ok = Box->button(QMessageBox::Ok);

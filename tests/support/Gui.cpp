@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -13,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 void TypeText(QWidget* Widget, const QString& Text)
 {
@@ -68,7 +71,41 @@ QString Shown(TControl* Control)
     return {};
 }
 
-std::vector<TShownBox> WithMessageBoxes(const std::function<void()>& Action)
+namespace {
+
+// The box's text as assistive technology finds it: the one static text in the box with a name.
+QAccessibleInterface* SpokenText(QMessageBox* Box)
+{
+    QAccessibleInterface* Found = nullptr;
+    QAccessibleInterface* BoxInterface = QAccessible::queryAccessibleInterface(Box);
+    for (int I = 0; BoxInterface && I < BoxInterface->childCount(); ++I) {
+        QAccessibleInterface* Child = BoxInterface->child(I);
+        if (Child && Child->role() == QAccessible::StaticText && !Child->text(QAccessible::Name).isEmpty()) {
+            EXPECT_FALSE(Found) << "the box has more than one text";
+            Found = Child;
+        }
+    }
+    EXPECT_TRUE(Found) << "the box has no text that assistive technology can read";
+    return Found;
+}
+
+// Drags across the whole text, then presses Ctrl+C, all through the box's window.
+QString CopiedByMouse(QMessageBox* Box, QWidget* Text)
+{
+    QWindow* Window = Box->windowHandle();
+    const QPoint From = Text->mapTo(Box, QPoint(0, 0));
+    const QPoint To = Text->mapTo(Box, Text->rect().bottomRight());
+    QGuiApplication::clipboard()->clear();
+    QTest::mousePress(Window, Qt::LeftButton, Qt::NoModifier, From);
+    QTest::mouseMove(Window, To);
+    QTest::mouseRelease(Window, Qt::LeftButton, Qt::NoModifier, To);
+    QTest::keyClick(Window, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
+}
+
+} // namespace
+
+std::vector<TShownBox> WithMessageBoxes(const std::function<void()>& Action, bool CopyText)
 {
     std::vector<TShownBox> Boxes;
     QTimer Poll;
@@ -78,7 +115,12 @@ std::vector<TShownBox> WithMessageBoxes(const std::function<void()>& Action)
             return;
         TShownBox Shown;
         Shown.Caption = Box->windowTitle();
-        Shown.Text = Box->text().remove(QChar(0x200B));
+        Shown.Text = Box->text();
+        if (QAccessibleInterface* Text = SpokenText(Box)) {
+            Shown.Spoken = Text->text(QAccessible::Name);
+            if (CopyText && Text->object() && Text->object()->isWidgetType())
+                Shown.Copied = CopiedByMouse(Box, static_cast<QWidget*>(Text->object()));
+        }
         Shown.Icon = Box->icon();
         Shown.Modal = Box->isModal();
         Shown.Format = Box->textFormat();

@@ -27,7 +27,9 @@ QString Shown(TControl* Control);
 
 struct TShownBox {
     QString Caption;
-    QString Text; // without the invisible break opportunities the box adds
+    QString Text;
+    QString Spoken;        // what assistive technology reads as the box's text
+    QString Copied;        // what the clipboard holds after selecting the text with the mouse and Ctrl+C
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QStringList Buttons;
     bool Modal = false;
@@ -35,8 +37,9 @@ struct TShownBox {
     bool FitsScreen = false; // the whole box, its OK button included, is on the screen
 };
 
-// Runs Action; every message box it opens is recorded and dismissed with its OK button.
-std::vector<TShownBox> WithMessageBoxes(const std::function<void()>& Action);
+// Runs Action; every message box it opens is recorded and dismissed with its OK button. With
+// CopyText, the box's text is first selected with the mouse and copied with Ctrl+C.
+std::vector<TShownBox> WithMessageBoxes(const std::function<void()>& Action, bool CopyText = false);
 
 // Runs Action; when a modal window other than a message box opens, calls WhileOpen, then closes it.
 void WithModalWindow(const std::function<void()>& Action, const std::function<void(QWidget* Modal)>& WhileOpen);

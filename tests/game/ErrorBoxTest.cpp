@@ -1,0 +1,62 @@
+// The error box says exactly the message: on the screen, to assistive technology, and when it is
+// selected and copied. Only a message too long to show is shortened, and the same way for all.
+#include "GameFixture.h"
+
+#include <vcl/Dialogs.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+namespace {
+
+const QString Reason = QStringLiteral("' is not a valid integer value.");
+
+QString Repeated(const QString& Piece, qsizetype Length)
+{
+    QString Text;
+    while (Text.size() < Length)
+        Text += Piece;
+    Text.truncate(Length);
+    return Text;
+}
+
+// Pasted, as such texts mostly arrive, so that characters beyond the keyboard's get there too.
+void PasteIntoEntry(const QString& Text)
+{
+    QWidget* Entry = Form1->Edit1->Handle();
+    QGuiApplication::clipboard()->setText(Text);
+    QTest::keyClick(Entry, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Entry, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+TEST_F(Game, TheErrorBoxTextIsTheMessageAsReadAndAsCopied)
+{
+    const struct {
+        const char* What;
+        QString Entry;
+    } Cases[] = {
+        {"short", "abc"},
+        {"long, one run of nines", QString(251, u'9')},
+        {"Cyrillic", Repeated("Кубрель", 120)},
+        {"mixed scripts, no blanks", Repeated("ЁжX9_$ü中😀-", 200)},
+        {"shortened", Repeated("число guess ", 2000)},
+    };
+    for (const auto& [What, Entry] : Cases) {
+        SCOPED_TRACE(What);
+        PasteIntoEntry(Entry);
+        ASSERT_EQ(EntryText(), Entry);
+        const auto Boxes = WithMessageBoxes([] { ClickOn(Form1->Button1); }, true);
+        ASSERT_EQ(Boxes.size(), 1u);
+        const QString Message = "'" + Entry + Reason;
+        const QString Expected = QString::fromStdString(ShownMessageText(Message.toStdString()));
+        EXPECT_EQ(Expected == Message, Message.toUcs4().size() <= static_cast<qsizetype>(MaxShownMessageLength));
+        EXPECT_EQ(Boxes[0].Text, Expected);
+        EXPECT_EQ(Boxes[0].Spoken, Expected) << "assistive technology reads the message, nothing else";
+        EXPECT_EQ(Boxes[0].Copied, Expected) << "a copy gives the message, nothing else";
+        EXPECT_TRUE(Boxes[0].FitsScreen);
+        EXPECT_EQ(EntryText(), Entry);
+    }
+}
