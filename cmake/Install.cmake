@@ -7,12 +7,48 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     GROUP_READ GROUP_EXECUTE
     WORLD_READ WORLD_EXECUTE)
 
+# Debian keeps games apart from other programs, and the package's section says it is one.
+set(KUBREL_INSTALL_GAMESDIR games)
+
 if(TARGET kubrel)
-  install(TARGETS kubrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Full RELRO, as Debian hardens its own packages: with every symbol bound at start the
+  # whole relocation table can be made read-only. The game in the build tree is the same.
+  target_link_options(kubrel PRIVATE LINKER:-z,now)
+
+  install(TARGETS kubrel RUNTIME DESTINATION ${KUBREL_INSTALL_GAMESDIR})
+  # Stripping keeps the compiler's version note; Debian's own stripping drops it as well.
+  set(_kubrel_drop_comment [[
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(
+        COMMAND "@CMAKE_OBJCOPY@" --remove-section=.comment
+                "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@KUBREL_INSTALL_GAMESDIR@/kubrel"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+  ]])
+  string(CONFIGURE "${_kubrel_drop_comment}" _kubrel_drop_comment @ONLY)
+  install(CODE "${_kubrel_drop_comment}")
 endif()
 
 install(FILES data/${KUBREL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The games folder is not on every session's PATH (root's and systemd's leave it out), so the
+# installed entry names the game by its full path under the prefix of this very install.
+set(_kubrel_pin_exec [[
+  set(entry "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_DATADIR@/applications/@KUBREL_APP_ID@.desktop")
+  set(game "${CMAKE_INSTALL_PREFIX}/@KUBREL_INSTALL_GAMESDIR@/kubrel")
+  if(game MATCHES "[^-A-Za-z0-9_./+]")
+    message(FATAL_ERROR "The desktop entry cannot name ${game} without quoting: install under a prefix of letters, digits and -_./+ only.")
+  endif()
+  file(READ "${entry}" text)
+  string(REPLACE "\nExec=kubrel\n" "\nExec=${game}\n" pinned "${text}")
+  if(pinned STREQUAL text)
+    message(FATAL_ERROR "${entry} has no line 'Exec=kubrel' to point at ${game}.")
+  endif()
+  file(WRITE "${entry}" "${pinned}")
+]])
+string(CONFIGURE "${_kubrel_pin_exec}" _kubrel_pin_exec @ONLY)
+install(CODE "${_kubrel_pin_exec}")
+
 install(FILES data/${KUBREL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES res/kubrel.svg
@@ -37,8 +73,16 @@ else()
   message(WARNING "ImageMagick's convert was not found: the 32x32 PNG icon will not be installed")
 endif()
 
-# Debian looks for the licence under this name.
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+# The changelog and the manual pages are kept plain in doc/ and compressed for installation.
+include(${CMAKE_CURRENT_LIST_DIR}/Gzip.cmake)
+kubrel_gzip(doc/changelog changelog _kubrel_changelog)
+kubrel_gzip(doc/kubrel.6 man6/kubrel.6 _kubrel_man)
+kubrel_gzip(doc/kubrel.ru.6 ru/man6/kubrel.6 _kubrel_man_ru)
+add_custom_target(kubrel_docs ALL DEPENDS ${_kubrel_changelog} ${_kubrel_man} ${_kubrel_man_ru})
+
+install(FILES ${_kubrel_changelog} doc/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${_kubrel_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${_kubrel_man_ru} DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man6)
 
 set(CPACK_PACKAGE_NAME kubrel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -60,5 +104,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-liberation2, fonts-comfortaa, qt6-translations-l10n")
+# X11 sessions need nothing more; Wayland ones run the game natively with Qt's Wayland plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)

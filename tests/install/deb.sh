@@ -23,14 +23,34 @@ for dep in libqt6widgets6 libc6 qt6-qpa-plugins fonts-liberation2 fonts-comforta
   grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 
+grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$(field Recommends)" ||
+  fail "Recommends lacks qt6-wayland: $(field Recommends)"
+
 contents=$(dpkg-deb -c "$deb" | awk '{ print $1, $NF }')
-for f in usr/bin/kubrel \
+for f in usr/games/kubrel \
          usr/share/applications/$id.desktop \
          usr/share/metainfo/$id.metainfo.xml \
          usr/share/icons/hicolor/32x32/apps/$id.png \
          usr/share/icons/hicolor/scalable/apps/$id.svg \
+         usr/share/man/man6/kubrel.6.gz \
+         usr/share/man/ru/man6/kubrel.6.gz \
+         usr/share/doc/kubrel/changelog.gz \
          usr/share/doc/kubrel/copyright; do
   grep -qE "^[-rwx]+ \./$f$" <<<"$contents" || fail "package lacks /$f"
 done
-grep -qE '^-rwxr-xr-x \./usr/bin/kubrel$' <<<"$contents" || fail "/usr/bin/kubrel is not mode 0755"
+grep -qE '^-rwxr-xr-x \./usr/games/kubrel$' <<<"$contents" || fail "/usr/games/kubrel is not mode 0755"
+! grep -q ' \./usr/bin/' <<<"$contents" || fail "package installs into /usr/bin; the game belongs in /usr/games"
+
+root=$out/root
+dpkg-deb -x "$deb" "$root"
+exec=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
+[ "$exec" = /usr/games/kubrel ] || fail "the desktop entry runs '$exec', not /usr/games/kubrel"
+
+gunzip -c "$root/usr/share/doc/kubrel/changelog.gz" >"$out/changelog"
+logged=$(dpkg-parsechangelog -l "$out/changelog" -S Version) || fail "the packaged changelog does not parse"
+[ "$logged" = "$version" ] || fail "the changelog's latest entry is $logged, the package $version"
+
+dep5=https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+[ "$(head -n 1 "$root/usr/share/doc/kubrel/copyright")" = "Format: $dep5" ] ||
+  fail "usr/share/doc/kubrel/copyright is not in the machine-readable format"
 echo "package OK: $(basename "$deb")"

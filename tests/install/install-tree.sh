@@ -8,12 +8,17 @@ id=org.kubrel.Kubrel
 rm -rf "$stage"
 cmake --install "$build" --prefix "$stage" >/dev/null
 
-[ -x "$stage/bin/kubrel" ] || fail "bin/kubrel is missing or not executable"
+game=$stage/games/kubrel
+[ -x "$game" ] || fail "games/kubrel is missing or not executable"
+[ ! -e "$stage/bin/kubrel" ] || fail "bin/kubrel is installed too; the game belongs in games/ only"
 desktop=$stage/share/applications/$id.desktop
 metainfo=$stage/share/metainfo/$id.metainfo.xml
 png=$stage/share/icons/hicolor/32x32/apps/$id.png
 svg=$stage/share/icons/hicolor/scalable/apps/$id.svg
-for f in "$desktop" "$metainfo" "$png" "$svg" "$stage/share/doc/kubrel/copyright"; do
+man=$stage/share/man/man6/kubrel.6.gz
+man_ru=$stage/share/man/ru/man6/kubrel.6.gz
+doc=$stage/share/doc/kubrel
+for f in "$desktop" "$metainfo" "$png" "$svg" "$man" "$man_ru" "$doc/changelog.gz" "$doc/copyright"; do
   [ -s "$f" ] || fail "${f#"$stage"/} is missing"
 done
 
@@ -24,5 +29,8 @@ appstreamcli validate-tree --no-net --no-color "$stage" || fail "appstreamcli va
 
 size=$(identify -format '%m %wx%h' "$png")
 [ "$size" = "PNG 32x32" ] || fail "32x32 icon is '$size'"
-grep -qx 'Exec=kubrel' "$desktop" || fail "desktop file does not run kubrel"
+exec=$(sed -n 's/^Exec=//p' "$desktop")
+[ "$exec" = "$game" ] || fail "the desktop entry runs '$exec', not the installed $game"
+check_manpage "$man" Latin
+check_manpage "$man_ru" Cyrillic
 echo "installed tree OK"

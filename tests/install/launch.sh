@@ -12,14 +12,19 @@ debs=("$1"/kubrel_*.deb)
 export DEBIAN_FRONTEND=noninteractive
 trap 'apt-get remove -y -q kubrel >/dev/null || echo "could not remove kubrel" >&2' EXIT
 apt-get install -y -q "$(realpath "${debs[0]}")"
-[ -x /usr/bin/kubrel ] || fail "/usr/bin/kubrel was not installed"
+# Start the game the way a desktop does: by the command its installed entry names.
+desktop=/usr/share/applications/org.kubrel.Kubrel.desktop
+[ -f "$desktop" ] || fail "$desktop was not installed"
+game=$(sed -n 's/^Exec=//p' "$desktop")
+[ "$game" = /usr/games/kubrel ] || fail "$desktop runs '$game', not /usr/games/kubrel"
+[ -x "$game" ] || fail "$game was not installed"
 
 # Ask for Russian, but only through a locale that exists: under a missing one Xlib
 # garbles the WM_NAME that xdotool matches.
 loc=$(locale -a | grep -ixE 'ru_RU\.utf-?8' | head -n 1 || true)
 export LC_ALL=${loc:-C.UTF-8} LANGUAGE=ru
-xvfb-run -a bash -c '
-  /usr/bin/kubrel &
+GAME=$game xvfb-run -a bash -c '
+  "$GAME" &
   pid=$!
   rc=0
   timeout 30 xdotool search --sync --name Кубрель >/dev/null || rc=$?
