@@ -4,14 +4,15 @@
 #include "Forms.h"
 #include "QtBridge.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 #include <cmath>
-#include <limits>
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel)
 {
@@ -98,9 +99,39 @@ bool TLabel::ReadProperty(const String& PropertyName, const TDfmValue& Value, TF
     return true;
 }
 
+namespace {
+
+// Cutting a paste at the entry's bound can split a character outside the Basic Multilingual
+// Plane, an emoji say, in two; the half left behind is no character and is dropped.
+class TWholeCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& Input, int& Position) const override
+    {
+        for (qsizetype I = 0; I < Input.size();) {
+            const bool Paired = Input[I].isHighSurrogate() ? I + 1 < Input.size() && Input[I + 1].isLowSurrogate()
+                                                           : !Input[I].isLowSurrogate();
+            if (Paired) {
+                I += Input[I].isHighSurrogate() ? 2 : 1;
+                continue;
+            }
+            Input.remove(I, 1);
+            if (Position > I)
+                --Position;
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
+
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new QLineEdit)
 {
-    Widget()->setMaxLength(std::numeric_limits<int>::max());
+    Widget()->setMaxLength(MaxEditLength);
+    Widget()->setValidator(new TWholeCharacters(Widget()));
+    // What does not fit is never dropped unnoticed: a paste cut short, or a key, rings the bell.
+    QObject::connect(Widget(), &QLineEdit::inputRejected, [] { QApplication::beep(); });
 }
 
 QLineEdit* TEdit::Widget() const

@@ -32,7 +32,11 @@ private:
     QLabel* Widget() const;
 };
 
-// A single-line entry with no length limit; its height follows its font.
+// The most UTF-16 code units an entry holds: the classic bound of a single-line entry. The
+// entry lays out and draws its whole line, so a longer one would hold the window up for seconds.
+inline constexpr int MaxEditLength = 32767;
+
+// A single-line entry of at most MaxEditLength units; its height follows its font.
 class TEdit : public TWinControl {
 public:
     explicit TEdit(TComponent* AOwner);

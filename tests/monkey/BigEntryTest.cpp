@@ -1,5 +1,6 @@
-// An entry of a mebi-character, pasted as a user would: it stays whole, and the press is answered
-// with a box that fits a 1024 x 768 screen and closes with its OK button.
+// Pastes as long as the entry takes and far longer, as a user would: the entry keeps what fits
+// (whole characters only), and the press is answered with a box that fits a 1024 x 768 screen
+// and closes with its OK button.
 #include "GameModel.h"
 #include "GameWindows.h"
 #include "ModalWatch.h"
@@ -19,16 +20,27 @@
 namespace {
 
 constexpr qsizetype MebiCharacters = 1 << 20;
+// The classic bound of a single-line entry, in UTF-16 units.
+constexpr qsizetype Bound = 32767;
 const QString Reason = QStringLiteral("' is not a valid integer value.");
 
-QString Repeated(const QString& Piece)
+QString Repeated(const QString& Piece, qsizetype Length = MebiCharacters)
 {
     QString Text;
-    Text.reserve(MebiCharacters + Piece.size());
-    while (Text.size() < MebiCharacters)
+    Text.reserve(Length + Piece.size());
+    while (Text.size() < Length)
         Text += Piece;
-    Text.truncate(MebiCharacters);
+    Text.truncate(Length);
     return Text;
+}
+
+// What the entry keeps of a paste: its start, as far as the bound, and no half of a character.
+QString KeptOf(const QString& Pasted)
+{
+    QString Kept = Pasted.left(Bound);
+    if (!Kept.isEmpty() && Kept.back().isHighSurrogate())
+        Kept.chop(1);
+    return Kept;
 }
 
 class BigEntry : public GameWindows {
@@ -81,10 +93,11 @@ protected:
         return Answer;
     }
 
-    void ExpectRefusedAndKept(const QString& Text)
+    void ExpectRefusedAndKept(const QString& Pasted)
     {
-        Paste(Text);
-        ASSERT_EQ(Shown(Form1->Edit1), Text) << "the pasted text arrives whole";
+        Paste(Pasted);
+        const QString Text = KeptOf(Pasted);
+        ASSERT_EQ(Shown(Form1->Edit1), Text) << "the entry keeps the start of the paste, as far as it fits";
         const TAnswer Answer = Press();
         ASSERT_TRUE(Answer.Shown) << "the press is answered with an error box";
         const QList<uint> Characters = Answer.Text.toUcs4();
@@ -119,11 +132,34 @@ TEST_F(BigEntry, AMebiCharacterLineWithoutBlanksIsRefused)
     ExpectRefusedAndKept(Repeated("ЁжX9_$ü中😀-"));
 }
 
-TEST_F(BigEntry, LeadingZerosOrBlanksOfAnyLengthStillMakeANumber)
+TEST_F(BigEntry, TheLongestEntryOfAlternatingScriptsIsKeptWholeAndTheGameGoesOn)
+{
+    ExpectRefusedAndKept(Repeated("жz", Bound));
+    Paste("50");
+    EXPECT_FALSE(Press().Shown);
+    EXPECT_EQ(Attempts, 1);
+    const QString Result = Shown(Form1->Label4);
+    EXPECT_TRUE(Result == TGameModel::Greater + "50" || Result == TGameModel::Less + "50" ||
+                Result == TGameModel::WinLine)
+        << Result.toStdString();
+}
+
+TEST_F(BigEntry, APasteIsCutAtTheBoundNeverInsideACharacter)
+{
+    const QString Emoji = QStringLiteral("😀");
+    for (const qsizetype Before : {Bound - 2, Bound - 1}) {
+        SCOPED_TRACE(Before);
+        const QString Pasted = QString(Before, u'7') + Emoji + "8";
+        Paste(Pasted);
+        EXPECT_EQ(Shown(Form1->Edit1), KeptOf(Pasted));
+    }
+}
+
+TEST_F(BigEntry, LeadingZerosOrBlanksAsFarAsTheBoundStillMakeANumber)
 {
     for (const QChar Filler : {u'0', u' '}) {
         SCOPED_TRACE(Filler == u'0' ? "zeros" : "blanks");
-        const QString Text = QString(MebiCharacters, Filler) + "42";
+        const QString Text = QString(Bound - 2, Filler) + "42";
         Paste(Text);
         ASSERT_EQ(Shown(Form1->Edit1).size(), Text.size());
         const int Before = Attempts;
