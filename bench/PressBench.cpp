@@ -1,9 +1,11 @@
 // One press of the guess button with the mouse, as the window system delivers it, until the
-// window has repainted what changed; and the press on an entry of a mebi-character, until its
-// error box has shown and been closed.
+// window has repainted what changed; and the press on the longest entry the window takes, of
+// several kinds, until its error box has shown and been closed.
 #include "GameWindow.h"
 
 #include <Unit1.h>
+
+#include <vcl/StdCtrls.h>
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +17,6 @@
 #include <QWindow>
 
 namespace {
-
-constexpr qsizetype MebiCharacters = 1 << 20;
 
 class TPaintCounter : public QObject {
 public:
@@ -85,13 +85,13 @@ BENCHMARK(PressAndRepaint)->Unit(benchmark::kMicrosecond);
 QString Repeated(const QString& Piece)
 {
     QString Text;
-    while (Text.size() < MebiCharacters)
+    while (Text.size() < MaxEditLength)
         Text += Piece;
-    Text.truncate(MebiCharacters);
+    Text.truncate(MaxEditLength);
     return Text;
 }
 
-void PressWithMebiEntry(benchmark::State& State, const QString& Piece)
+void PressWithLongestEntry(benchmark::State& State, const QString& Piece)
 {
     TForm1& Game = ShownGame();
     Game.Edit1->Text = Repeated(Piece).toStdString();
@@ -103,9 +103,9 @@ void PressWithMebiEntry(benchmark::State& State, const QString& Piece)
     Game.Edit1->Text = "";
     QApplication::processEvents();
 }
-BENCHMARK_CAPTURE(PressWithMebiEntry, Digits, QString("1234567890"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PressWithMebiEntry, Words, QString("Кубрель guess число "))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PressWithMebiEntry, OneLineWithoutBlanks, QString("ЁжX9_$ü中😀-"))
+BENCHMARK_CAPTURE(PressWithLongestEntry, Digits, QString("1234567890"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PressWithLongestEntry, Words, QString("Кубрель guess число "))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PressWithLongestEntry, OneLineWithoutBlanks, QString("ЁжX9_$ü中😀-"))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -152,6 +152,9 @@ void TEdit::SetText(const String& Value)
 void TEdit::FontChanged()
 {
     TWinControl::FontChanged();
+    QFont Font = Widget()->font();
+    Font.setStyleStrategy(QFont::PreferNoShaping);
+    Widget()->setFont(Font);
     SetBounds(Left(), Top(), Width(), Widget()->sizeHint().height());
 }
 

@@ -20,8 +20,7 @@
 namespace {
 
 constexpr qsizetype MebiCharacters = 1 << 20;
-// The classic bound of a single-line entry, in UTF-16 units.
-constexpr qsizetype Bound = 32767;
+constexpr qsizetype Bound = TGameModel::EntryBound;
 const QString Reason = QStringLiteral("' is not a valid integer value.");
 
 QString Repeated(const QString& Piece, qsizetype Length = MebiCharacters)
@@ -34,14 +33,6 @@ QString Repeated(const QString& Piece, qsizetype Length = MebiCharacters)
     return Text;
 }
 
-// What the entry keeps of a paste: its start, as far as the bound, and no half of a character.
-QString KeptOf(const QString& Pasted)
-{
-    QString Kept = Pasted.left(Bound);
-    if (!Kept.isEmpty() && Kept.back().isHighSurrogate())
-        Kept.chop(1);
-    return Kept;
-}
 
 class BigEntry : public GameWindows {
 protected:
@@ -96,7 +87,7 @@ protected:
     void ExpectRefusedAndKept(const QString& Pasted)
     {
         Paste(Pasted);
-        const QString Text = KeptOf(Pasted);
+        const QString Text = TGameModel::Kept(Pasted);
         ASSERT_EQ(Shown(Form1->Edit1), Text) << "the entry keeps the start of the paste, as far as it fits";
         const TAnswer Answer = Press();
         ASSERT_TRUE(Answer.Shown) << "the press is answered with an error box";
@@ -151,7 +142,7 @@ TEST_F(BigEntry, APasteIsCutAtTheBoundNeverInsideACharacter)
         SCOPED_TRACE(Before);
         const QString Pasted = QString(Before, u'7') + Emoji + "8";
         Paste(Pasted);
-        EXPECT_EQ(Shown(Form1->Edit1), KeptOf(Pasted));
+        EXPECT_EQ(Shown(Form1->Edit1), TGameModel::Kept(Pasted));
     }
 }
 

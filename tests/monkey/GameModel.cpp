@@ -60,3 +60,11 @@ std::optional<QString> TGameModel::Press(const QString& PressedEntry, std::int32
         Entry.clear();
     return Complaint;
 }
+
+QString TGameModel::Kept(const QString& Text)
+{
+    QString Kept = Text.left(EntryBound);
+    if (!Kept.isEmpty() && Kept.back().isHighSurrogate())
+        Kept.chop(1);
+    return Kept;
+}

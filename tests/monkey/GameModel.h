@@ -15,6 +15,12 @@ public:
     static inline const QString Ok = QStringLiteral("ОК");
     static inline const QString PlayAgain = QStringLiteral("Сыграть еще!");
 
+    // The most UTF-16 units the entry holds: the classic bound of a single-line entry.
+    static constexpr qsizetype EntryBound = 32767;
+    // What the entry keeps of a text put into it: its start, as far as the bound, and no half
+    // of a character.
+    static QString Kept(const QString& Text);
+
     // The error box's full text for this entry, or none when it is a number.
     static std::optional<QString> ErrorFor(const QString& Entry);
 

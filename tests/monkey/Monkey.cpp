@@ -202,12 +202,12 @@ void TMonkey::TypeIntoEntry()
         PressKey(FWindow, Qt::Key_A, Qt::ControlModifier);
         if (Text.isEmpty())
             PressKey(FWindow, Qt::Key_Delete);
-        Expected = Text;
+        Expected = TGameModel::Kept(Text);
         break;
     case 1:
         Log("go to the end, type " + Abbreviated(Text));
         PressKey(FWindow, Qt::Key_End);
-        Expected = Before + Text;
+        Expected = TGameModel::Kept(Before + Text);
         break;
     default:
         Log("type " + Abbreviated(Text) + " where the click put the cursor");
@@ -234,7 +234,7 @@ void TMonkey::PasteIntoEntry(qsizetype MaxLength)
     PressKey(FWindow, Replace ? Qt::Key_A : Qt::Key_End, Replace ? Qt::ControlModifier : Qt::NoModifier);
     PressKey(FWindow, Qt::Key_V, Qt::ControlModifier);
     const QString After = Shown(FMain.Edit1);
-    const QString Expected = Replace ? Text : Before + Text;
+    const QString Expected = TGameModel::Kept(Replace ? Text : Before + Text);
     if (AllPrintable(Text) && After != Expected)
         Fail("the entry shows " + Abbreviated(After) + " after pasting " + Abbreviated(Text));
     FModel.Entry = After;

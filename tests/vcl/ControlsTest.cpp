@@ -44,12 +44,14 @@ TEST_F(Controls, AWindowedControlCoversALabelBeneathIt)
               QColor(0x80, 0x00, 0x80));
 }
 
-TEST_F(Controls, AnEntryHasNoLengthLimit)
+TEST_F(Controls, AnEntryHoldsTheClassic32767UnitsAndKeepsTheStartOfMore)
 {
-    const String Long(100'000, '7');
-    Form->Entry->Text = Long;
-    EXPECT_EQ(String(Form->Entry->Text), Long);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Form->Entry->Handle())->text().size(), 100'000);
+    const String Longest(32'767, '7');
+    Form->Entry->Text = Longest;
+    EXPECT_EQ(String(Form->Entry->Text), Longest);
+    Form->Entry->Text = Longest + "89";
+    EXPECT_EQ(String(Form->Entry->Text), Longest);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Form->Entry->Handle())->text().size(), 32'767);
 }
 
 TEST_F(Controls, VisibleHidesAndShowsEachControlByItself)
