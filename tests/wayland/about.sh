@@ -30,10 +30,14 @@ $texts"
 done
 
 # Keys typed into the main window while it is blocked reach nothing, although the compositor
-# gives it the keyboard. It delivers keys in order, so once a later key has arrived, this one
-# would have arrived before it.
+# gives it the keyboard and Qt makes it the active window.
 focus_view "$MAIN"
+atspi wait-active "$MAIN_TITLE" || exit 1
 type_keys 8
+# Qt queues keys and activations in the order they come, but runs the compositor's close at
+# once: the About window is closed only once an activation after the key has come through.
+focus_view "$ABOUT"
+atspi wait-active "$ABOUT_TITLE" || exit 1
 
 close_view "$ABOUT"
 wait_view_gone "$ABOUT_TITLE"

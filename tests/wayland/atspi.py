@@ -5,6 +5,7 @@ Usage:
   atspi.py show TITLE              what the window shows, one "role|name|text" line an object
   atspi.py wait TITLE REGEX        waits until a line matches, and prints it
   atspi.py wait-not TITLE REGEX    waits until no line matches
+  atspi.py wait-active TITLE       waits until the window is the active one, the keyboard's
   atspi.py act TITLE ROLE NAME     does the first action of that shown control (press, toggle)
   atspi.py act-nowait TITLE ROLE NAME
                                    the same, for a control that opens a modal window: the
@@ -115,6 +116,20 @@ def control_with_action(title, role, name):
     return control
 
 
+def wait_active(title):
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        try:
+            if window(title).get_state_set().contains(Atspi.StateType.ACTIVE):
+                return
+            last = f"the window '{title}' is not active"
+        except (NotShown, GLib.Error) as error:
+            last = str(error)
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"gave up after {TIMEOUT:g}s: {last}")
+        time.sleep(POLL)
+
+
 def act(title, role, name):
     if not Atspi.Action.do_action(control_with_action(title, role, name), 0):
         raise RuntimeError(f"{role} '{name}' refused its action")
@@ -136,8 +151,8 @@ def act_nowait(title, role, name):
     bus.flush_sync()
 
 
-COMMANDS = {"show": (show, 1), "wait": (wait, 2), "wait-not": (wait_not, 2), "act": (act, 3),
-            "act-nowait": (act_nowait, 3)}
+COMMANDS = {"show": (show, 1), "wait": (wait, 2), "wait-not": (wait_not, 2),
+            "wait-active": (wait_active, 1), "act": (act, 3), "act-nowait": (act_nowait, 3)}
 
 
 def main(argv):
