@@ -140,9 +140,9 @@ EOF
 }
 
 # A user's seat has a keyboard all along. Each wtype run is a keyboard that comes and goes, and
-# alone it would take the seat's keyboard away after every run: Qt 6.4 then loses the first key
-# of the next run, and after a modal box has closed it no longer activates the main window.
-# A wtype that only waits stays plugged in for the whole test.
+# alone it would take the seat's keyboard away after every run: the first key of the next run
+# then never reaches the program, and Qt 6.4 no longer activates the main window once a modal
+# box has closed. A wtype that only waits stays plugged in for the whole test.
 plug_keyboard()
 {
     wtype -s 3600000 &
