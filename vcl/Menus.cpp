@@ -5,6 +5,8 @@
 #include "QtBridge.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), FHandle(new QMenuBar)
@@ -64,6 +66,13 @@ void TMenuItem::SetCaption(const String& Value)
 
 void TMenuItem::Click()
 {
+    // Chosen from the keyboard, the menu bar keeps the focus until its navigation ends. A modal
+    // window opened by the handler would end it elsewhere, and the keys would stay with the bar
+    // afterwards; ended here, as Escape ends it, the focus goes back to the control that had it.
+    if (FMenu && FMenu->Handle() && FMenu->Handle()->hasFocus()) {
+        QKeyEvent Escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(FMenu->Handle(), &Escape);
+    }
     if (OnClick)
         Application->Dispatch(OnClick, this);
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QTest>
+#include <QWindow>
 
 TEST_F(Game, TheAboutWindowNamesTheAuthor)
 {
@@ -72,4 +73,21 @@ TEST_F(Game, AboutShowsTheSameWindowEachTime)
                             EXPECT_EQ(Shown(Form2->Label4), "tarvel.example");
                         });
     EXPECT_EQ(Application->Components().size(), 2u) << "no window was made anew";
+}
+
+TEST_F(Game, AfterAboutFromTheKeyboardTheKeysGoToTheEntryAgain)
+{
+    QWindow* Window = Form1->Handle()->windowHandle();
+    QTest::keyClick(Window, Qt::Key_1);
+    // Alt moves the keyboard to the menu bar, Right to "Об авторе", Return chooses it.
+    QTest::keyClick(Window, Qt::Key_Alt, Qt::AltModifier);
+    bool Shown = false;
+    WithModalWindow([&] {
+        QTest::keyClick(Window, Qt::Key_Right);
+        QTest::keyClick(Window, Qt::Key_Return);
+    }, [&](QWidget* Modal) { Shown = Modal == Form2->Handle(); });
+    ASSERT_TRUE(Shown) << "Return on \"Об авторе\" shows the About window";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Handle()));
+    QTest::keyClick(Window, Qt::Key_2);
+    EXPECT_EQ(EntryText(), "12");
 }
