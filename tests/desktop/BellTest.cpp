@@ -4,22 +4,11 @@
 #include "BellWatch.h"
 #include "Windows.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
-#include <QTest>
-
 
 namespace {
 
 constexpr qsizetype Bound = 32767;
-
-void Paste(const QString& Text)
-{
-    QWidget* Entry = Form1->Edit1->Handle();
-    QGuiApplication::clipboard()->setText(Text);
-    QTest::keyClick(Entry, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Entry, Qt::Key_V, Qt::ControlModifier);
-}
 
 } // namespace
 
@@ -30,10 +19,10 @@ TEST_F(GameWindows, WhatDoesNotFitTheEntryRingsTheBellAndTheStartIsKept)
     ASSERT_TRUE(Bells.Ready()) << "no XKB on the X display";
 
     const QString Fits = QString(Bound, u'1');
-    Paste(Fits);
+    PasteText(Form1->Edit1, Fits);
     EXPECT_EQ(Shown(Form1->Edit1), Fits);
     const QString TooLong = QString(Bound, u'ж') + "zz";
-    Paste(TooLong);
+    PasteText(Form1->Edit1, TooLong);
     EXPECT_EQ(Shown(Form1->Edit1), TooLong.left(Bound)) << "the start of the paste is kept";
     // Bells ring in order, so a bell for the paste that fitted would be counted here too.
     EXPECT_EQ(Bells.WaitFor(1), 1) << "one bell, for the paste that did not fit";

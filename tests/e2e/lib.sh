@@ -112,22 +112,8 @@ wait_gone()
     done
 }
 
-# Fails unless the program ends by itself with this exit code.
-expect_exit()
-{
-    local want=$1 rc done_pid
-    sleep "$E2E_TIMEOUT" &
-    local guard=$!
-    wait -n -p done_pid "$APP_PID" "$guard"
-    rc=$?
-    if [[ $done_pid == "$guard" ]]; then
-        fail "the program still runs ${E2E_TIMEOUT}s after it was asked to close"
-    fi
-    kill "$guard" 2>/dev/null
-    wait "$guard" 2>/dev/null
-    APP_PID=
-    [[ $rc -eq $want ]] || fail "the program ended with exit code $rc, not $want"
-}
+# Waits for the program to end by itself.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/expect-exit.sh"
 
 # There is no window manager here, so the tests send what one would send when the user closes
 # a window, and hand the keyboard back when one goes away.

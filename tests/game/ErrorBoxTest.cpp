@@ -4,10 +4,6 @@
 
 #include <vcl/Dialogs.h>
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QTest>
-
 namespace {
 
 const QString Reason = QStringLiteral("' is not a valid integer value.");
@@ -19,15 +15,6 @@ QString Repeated(const QString& Piece, qsizetype Length)
         Text += Piece;
     Text.truncate(Length);
     return Text;
-}
-
-// Pasted, as such texts mostly arrive, so that characters beyond the keyboard's get there too.
-void PasteIntoEntry(const QString& Text)
-{
-    QWidget* Entry = Form1->Edit1->Handle();
-    QGuiApplication::clipboard()->setText(Text);
-    QTest::keyClick(Entry, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Entry, Qt::Key_V, Qt::ControlModifier);
 }
 
 } // namespace
@@ -46,7 +33,8 @@ TEST_F(Game, TheErrorBoxTextIsTheMessageAsReadAndAsCopied)
     };
     for (const auto& [What, Entry] : Cases) {
         SCOPED_TRACE(What);
-        PasteIntoEntry(Entry);
+        // Pasted, as such texts mostly arrive, so that characters beyond the keyboard's get there too.
+        PasteText(Form1->Edit1, Entry);
         ASSERT_EQ(EntryText(), Entry);
         const auto Boxes = WithMessageBoxes([] { ClickOn(Form1->Button1); }, true);
         ASSERT_EQ(Boxes.size(), 1u);

@@ -28,6 +28,13 @@ void TypeText(TControl* Control, const QString& Text)
     TypeText(Control->Handle(), Text);
 }
 
+void PasteText(TControl* Control, const QString& Text)
+{
+    QGuiApplication::clipboard()->setText(Text);
+    QTest::keyClick(Control->Handle(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Control->Handle(), Qt::Key_V, Qt::ControlModifier);
+}
+
 namespace {
 
 // Clicks go to the top-level window, as the system delivers them: what lies on top at that

@@ -19,6 +19,8 @@ class QWidget;
 void TypeText(QWidget* Widget, const QString& Text);
 void TypeText(TControl* Control, const QString& Text);
 void ClickOn(TControl* Control);
+// Replaces what the control holds by a paste of Text, as Ctrl+A and Ctrl+V do.
+void PasteText(TControl* Control, const QString& Text);
 // Chooses a command from its form's menu bar with the mouse.
 void Choose(TMenuItem* Item);
 

@@ -17,17 +17,11 @@ view_info "$ABOUT"
 [[ $V_OUTER == 330x180 && $V_SURFACE == 330x180 ]] ||
     fail "the About window is $V_OUTER (surface $V_SURFACE), not the form's 330x180"
 view_shown "$MAIN_TITLE" || fail "the main window went away behind the About window"
-texts=$(atspi show "$ABOUT_TITLE") || exit 1
-expected=(
-    'label|Это самая первая программа,|'
-    'label|  написанная мной на Ворлис|'
-    'label|Автор программы - Тарвел|'
+expect_texts "$ABOUT_TITLE" \
+    'label|Это самая первая программа,|' \
+    'label|  написанная мной на Ворлис|' \
+    'label|Автор программы - Тарвел|' \
     'label|tarvel.example|'
-)
-for line in "${expected[@]}"; do
-    grep -qxF -- "$line" <<<"$texts" || fail "the About window does not show '$line'; it shows:
-$texts"
-done
 
 # Keys typed into the main window while it is blocked reach nothing, although the compositor
 # gives it the keyboard and Qt makes it the active window.

@@ -249,21 +249,20 @@ focus_view()
 # Keys through the virtual-keyboard protocol, as wtype takes them: text, -k KEY, -M/-m MODIFIER.
 type_keys() { wtype "$@" || fail "wtype could not type: $*"; }
 
-# Fails unless the program ends by itself with this exit code.
-expect_exit()
+# Fails unless the window with this title shows each "role|name|text" line, as AT-SPI reads it.
+expect_texts()
 {
-    local want=$1 rc done_pid
-    sleep "$E2E_TIMEOUT" &
-    local guard=$!
-    wait -n -p done_pid "$APP_PID" "$guard"
-    rc=$?
-    if [[ $done_pid == "$guard" ]]; then
-        fail "the program still runs ${E2E_TIMEOUT}s after it was asked to close"
-    fi
-    stop "$guard"
-    APP_PID=
-    [[ $rc -eq $want ]] || fail "the program ended with exit code $rc, not $want"
+    local title=$1 texts line
+    shift
+    texts=$(atspi show "$title") || exit 1
+    for line in "$@"; do
+        grep -qxF -- "$line" <<<"$texts" || fail "the window '$title' does not show '$line'; it shows:
+$texts"
+    done
 }
+
+# Waits for the program to end by itself.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/expect-exit.sh"
 
 # What a screen reader reads and does; see atspi.py.
 atspi() { "$PYTHON" "$HERE/atspi.py" "$@" || fail "AT-SPI: $*"; }

@@ -12,20 +12,15 @@ view_info "$MAIN"
 [[ $V_OUTER == 544x356 && $V_SURFACE == 544x356 ]] ||
     fail "the main window is $V_OUTER (surface $V_SURFACE), not the form's 544x356"
 
-texts=$(atspi show "$MAIN_TITLE") || exit 1
-expected=(
-    'label|Я задумал число от 0 до 100.|'
-    'label|Попробуй отгадать его!|'
-    'label|Введи число|'
-    'text|Введи число|'
-    'push button|ОК|'
-    'menu item|Настройка|'
+expect_texts "$MAIN_TITLE" \
+    'label|Я задумал число от 0 до 100.|' \
+    'label|Попробуй отгадать его!|' \
+    'label|Введи число|' \
+    'text|Введи число|' \
+    'push button|ОК|' \
+    'menu item|Настройка|' \
     'menu item|Об авторе|'
-)
-for line in "${expected[@]}"; do
-    grep -qxF -- "$line" <<<"$texts" || fail "the main window does not show '$line'; it shows:
-$texts"
-done
+texts=$(atspi show "$MAIN_TITLE") || exit 1
 # The settings panel and the result lines are there, but show nothing yet.
 for hidden in 'check box|' 'label|Использованных'; do
     grep -qF -- "$hidden" <<<"$texts" && fail "the main window shows '$hidden' before anything was done"
