@@ -87,7 +87,7 @@ std::unique_ptr<TForm> FormFor(const std::optional<TDfmObject>& Tree)
 
 // AddressSanitizer keeps every distinct allocation and free stack for the whole run. Debian's Qt,
 // fontconfig and FreeType keep no frame pointers, so past the second frame its fast unwinder reads
-// stack data as return addresses: nearly two new "stacks" an input, about 20 MB a minute, without
+// stack data as return addresses: nearly two new "stacks" an input, about 12 MB a minute, without
 // end (fuzz/README.md has the figures). Two frames still name the allocating function and its
 // caller; ASAN_OPTIONS overrides this when reproducing a finding with whole, exact stacks.
 extern "C" const char* __asan_default_options()
