@@ -31,11 +31,6 @@ QString AlternatingScripts()
     return Text;
 }
 
-void PressKeyInEntry(TForm1& Game, Qt::Key Key, Qt::KeyboardModifiers Modifiers)
-{
-    QTest::keyClick(Game.Handle()->windowHandle(), Key, Modifiers);
-}
-
 void PasteLongestEntry(benchmark::State& State)
 {
     TForm1& Game = ShownGame();
@@ -46,10 +41,11 @@ void PasteLongestEntry(benchmark::State& State)
         Game.Edit1->Text = "";
         QApplication::processEvents();
         State.ResumeTiming();
-        PressKeyInEntry(Game, Qt::Key_V, Qt::ControlModifier);
+        // Through the window, as the window system delivers the key to the focused entry.
+        QTest::keyClick(Game.Handle()->windowHandle(), Qt::Key_V, Qt::ControlModifier);
         QApplication::processEvents();
     }
-    State.counters["entry length"] = static_cast<double>(Game.Edit1->Handle()->property("text").toString().size());
+    State.counters["entry length"] = static_cast<double>(QString::fromStdString(String(Game.Edit1->Text)).size());
     Game.Edit1->Text = "";
 }
 BENCHMARK(PasteLongestEntry)->Unit(benchmark::kMillisecond);

@@ -33,6 +33,12 @@ QString Repeated(const QString& Piece, qsizetype Length = MebiCharacters)
     return Text;
 }
 
+// Whether the result line answers this guess: a hint with it, or the win line.
+bool AnswersGuess(const QString& Result, const QString& Guess)
+{
+    return Result == TGameModel::Greater + Guess || Result == TGameModel::Less + Guess ||
+           Result == TGameModel::WinLine;
+}
 
 class BigEntry : public GameWindows {
 protected:
@@ -129,10 +135,7 @@ TEST_F(BigEntry, TheLongestEntryOfAlternatingScriptsIsKeptWholeAndTheGameGoesOn)
     Paste("50");
     EXPECT_FALSE(Press().Shown);
     EXPECT_EQ(Attempts, 1);
-    const QString Result = Shown(Form1->Label4);
-    EXPECT_TRUE(Result == TGameModel::Greater + "50" || Result == TGameModel::Less + "50" ||
-                Result == TGameModel::WinLine)
-        << Result.toStdString();
+    EXPECT_TRUE(AnswersGuess(Shown(Form1->Label4), "50")) << Shown(Form1->Label4).toStdString();
 }
 
 TEST_F(BigEntry, APasteIsCutAtTheBoundNeverInsideACharacter)
@@ -156,10 +159,7 @@ TEST_F(BigEntry, LeadingZerosOrBlanksAsFarAsTheBoundStillMakeANumber)
         const int Before = Attempts;
         EXPECT_FALSE(Press().Shown);
         EXPECT_EQ(Attempts, Before + 1);
-        const QString Result = Shown(Form1->Label4);
-        EXPECT_TRUE(Result == TGameModel::Greater + "42" || Result == TGameModel::Less + "42" ||
-                    Result == TGameModel::WinLine)
-            << Result.toStdString();
+        EXPECT_TRUE(AnswersGuess(Shown(Form1->Label4), "42")) << Shown(Form1->Label4).toStdString();
         EXPECT_EQ(Shown(Form1->Edit1), "") << "the evaluated guess is cleared, the box being checked";
     }
 }
