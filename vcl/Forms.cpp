@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Menus.h"
 #include "ModalClose.h"
+#include "Platform.h"
 #include "QtBridge.h"
 
 #include <QApplication>
@@ -241,7 +242,7 @@ TApplication::~TApplication()
 void TApplication::Initialize(int& argc, char** argv)
 {
     if (!QApplication::instance())
-        FQtApplication = std::make_unique<QApplication>(argc, argv);
+        FQtApplication = OpenDisplay(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // The Wayland app_id; on X11 the window class stays the executable's name, which the
     // desktop entry names as StartupWMClass.
