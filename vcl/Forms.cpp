@@ -128,6 +128,8 @@ int TForm::ShowModal()
     Window()->setWindowModality(Qt::ApplicationModal);
     if (TForm* Main = Application->MainForm(); Main && Main != this) {
         // Kept above the main window by the window manager; winId makes the native window first.
+        // Only a dialog gets WM_TRANSIENT_FOR on X11, which GNOME needs to attach it.
+        Window()->setWindowFlag(Qt::Dialog);
         Window()->winId();
         Window()->windowHandle()->setTransientParent(Main->Handle()->windowHandle());
     }
