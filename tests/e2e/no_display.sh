@@ -22,7 +22,7 @@ start_x
 # name | environment the game is started with | what the line must show besides the names
 cases=(
     "nothing set|-u DISPLAY -u WAYLAND_DISPLAY|DISPLAY не задана, WAYLAND_DISPLAY не задана"
-    "no server on DISPLAY|DISPLAY=$(free_display) -u WAYLAND_DISPLAY|WAYLAND_DISPLAY не задана"
+    "no server on DISPLAY|-u WAYLAND_DISPLAY DISPLAY=$(free_display)|WAYLAND_DISPLAY не задана"
     "Wayland socket gone|-u DISPLAY WAYLAND_DISPLAY=$E2E_DIR/wayland/wayland-0|DISPLAY не задана"
     "mistyped QT_QPA_PLATFORM|DISPLAY=$DISPLAY QT_QPA_PLATFORM=xcbb|QT_QPA_PLATFORM=\"xcbb\""
 )

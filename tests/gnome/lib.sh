@@ -59,8 +59,9 @@ stop()
 cleanup()
 {
     stop "$APP_PID" KILL
-    [[ -s $E2E_DIR/holder ]] && kill "$(cat "$E2E_DIR/holder")" 2>/dev/null
     stop "$MUTTER_PID"
+    # What mutter started outlives it.
+    [[ -s $E2E_DIR/holder ]] && kill "$(cat "$E2E_DIR/holder")" 2>/dev/null
     stop "$BUS_PID"
     stop "$XVFB_PID"
     rm -rf "$E2E_DIR"
