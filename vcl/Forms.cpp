@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Menus.h"
 #include "ModalClose.h"
+#include "Platform.h"
 #include "QtBridge.h"
 
 #include <QApplication>
@@ -127,6 +128,8 @@ int TForm::ShowModal()
     Window()->setWindowModality(Qt::ApplicationModal);
     if (TForm* Main = Application->MainForm(); Main && Main != this) {
         // Kept above the main window by the window manager; winId makes the native window first.
+        // Only a dialog gets WM_TRANSIENT_FOR on X11, which GNOME needs to attach it.
+        Window()->setWindowFlag(Qt::Dialog);
         Window()->winId();
         Window()->windowHandle()->setTransientParent(Main->Handle()->windowHandle());
     }
@@ -241,7 +244,7 @@ TApplication::~TApplication()
 void TApplication::Initialize(int& argc, char** argv)
 {
     if (!QApplication::instance())
-        FQtApplication = std::make_unique<QApplication>(argc, argv);
+        FQtApplication = OpenDisplay(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // The Wayland app_id; on X11 the window class stays the executable's name, which the
     // desktop entry names as StartupWMClass.

@@ -1,0 +1,203 @@
+# Shared by the GNOME end-to-end scripts: GNOME's compositor (mutter, as a Wayland compositor
+# with its Xwayland) in a window of a private Xvfb, the game started as a GNOME Wayland session
+# starts it, a user's hands on the outer Xvfb (mutter's own input) and eyes on its screen.
+# Sourced, with KUBREL (the game) set. Every wait is bounded by E2E_TIMEOUT seconds: a hang
+# check, never a speed check.
+# shellcheck shell=bash disable=SC2034 # what is set here is read by the scripts that source it
+
+set -u -o pipefail
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+export E2E_TIMEOUT
+MAIN_TITLE='Кубрель'
+ABOUT_TITLE='Об авторе'
+ERROR_TITLE='kubrel'
+
+# Window titles are Cyrillic; xdotool matches them as the locale decodes them.
+export LC_ALL=C.UTF-8
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+
+E2E_DIR=$(mktemp -d)
+XVFB_PID=
+BUS_PID=
+MUTTER_PID=
+APP_PID=
+TEST_NAME=$(basename "$0" .sh)
+
+log() { printf '%s: %s\n' "$TEST_NAME" "$*" >&2; }
+
+# What a failure leaves behind for whoever has to find out why.
+keep_evidence()
+{
+    [[ -n ${E2E_ARTIFACTS:-} ]] || return 0
+    mkdir -p "$E2E_ARTIFACTS" || return 0
+    [[ -n ${OUTER:-} ]] && DISPLAY=$OUTER import -window root "$E2E_ARTIFACTS/gnome.$TEST_NAME.png" 2>/dev/null
+    [[ -f $E2E_DIR/kubrel.log ]] && cp "$E2E_DIR/kubrel.log" "$E2E_ARTIFACTS/gnome.$TEST_NAME.log"
+    [[ -f $E2E_DIR/mutter.log ]] && cp "$E2E_DIR/mutter.log" "$E2E_ARTIFACTS/gnome.$TEST_NAME.mutter.log"
+    log "screen, program and compositor output kept in $E2E_ARTIFACTS"
+}
+
+fail()
+{
+    log "FAIL: $*"
+    if [[ -s $E2E_DIR/kubrel.log ]]; then
+        log "program output:"
+        sed 's/^/    /' "$E2E_DIR/kubrel.log" >&2
+    fi
+    keep_evidence
+    exit 1
+}
+
+stop()
+{
+    local pid=$1 signal=${2:-TERM}
+    [[ -n $pid ]] || return 0
+    kill "-$signal" "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+
+cleanup()
+{
+    stop "$APP_PID" KILL
+    stop "$MUTTER_PID"
+    # What mutter started outlives it.
+    [[ -s $E2E_DIR/holder ]] && kill "$(cat "$E2E_DIR/holder")" 2>/dev/null
+    stop "$BUS_PID"
+    stop "$XVFB_PID"
+    rm -rf "$E2E_DIR"
+}
+trap cleanup EXIT
+trap 'fail "interrupted"' INT TERM
+
+for tool in Xvfb mutter Xwayland dbus-daemon xdotool xprop xwininfo import convert; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed: run scripts/install-deps"
+done
+[[ -x ${KUBREL:-} ]] || fail "KUBREL does not name the built game: '${KUBREL:-}'"
+
+wait_until()
+{
+    local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$what: not within ${E2E_TIMEOUT}s"
+        sleep 0.05
+    done
+}
+
+running() { kill -0 "$1" 2>/dev/null || fail "$2 ended: $(tail -n 5 "$3")"; }
+has_line() { running "$1" "$2" "$3" && grep -q . "$4" 2>/dev/null; }
+
+# The outer server, on a display it picks itself, is what the user looks at and types into.
+start_xvfb()
+{
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" \
+        >"$E2E_DIR/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    wait_until "Xvfb's display" has_line "$XVFB_PID" Xvfb "$E2E_DIR/xvfb.log" "$E2E_DIR/display"
+    OUTER=:$(cat "$E2E_DIR/display")
+}
+
+start_bus()
+{
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus" \
+        >"$E2E_DIR/dbus.log" 2>&1 &
+    BUS_PID=$!
+    wait_until "the session bus" has_line "$BUS_PID" dbus-daemon "$E2E_DIR/dbus.log" "$E2E_DIR/bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_DIR/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# mutter hands the command it starts the session's WAYLAND_DISPLAY, DISPLAY (its Xwayland) and
+# XAUTHORITY, without which that Xwayland refuses X11 clients; the command writes them down
+# and holds the session open.
+start_mutter()
+{
+    mkdir -m 700 "$E2E_DIR/runtime"
+    export XDG_RUNTIME_DIR=$E2E_DIR/runtime
+    DISPLAY=$OUTER MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 \
+        mutter --wayland --nested -- sh -c \
+        'echo $$ >"$0.holder"; printf "%s\n" "$WAYLAND_DISPLAY" "$DISPLAY" "$XAUTHORITY" >"$0.tmp" &&
+         mv "$0.tmp" "$0" && exec sleep 3600' "$E2E_DIR/session" >"$E2E_DIR/mutter.log" 2>&1 &
+    MUTTER_PID=$!
+    wait_until "mutter's session" has_line "$MUTTER_PID" mutter "$E2E_DIR/mutter.log" "$E2E_DIR/session"
+    mv "$E2E_DIR/session.holder" "$E2E_DIR/holder"
+    { read -r WAYLAND_DISPLAY && read -r DISPLAY && read -r XAUTHORITY; } <"$E2E_DIR/session"
+    [[ -n $WAYLAND_DISPLAY && -n $DISPLAY && -n $XAUTHORITY ]] ||
+        fail "mutter gave no WAYLAND_DISPLAY, DISPLAY or XAUTHORITY: $(cat "$E2E_DIR/session")"
+    # Xwayland's display, for the tools that read what the windows are.
+    export WAYLAND_DISPLAY DISPLAY XAUTHORITY
+}
+
+# As GNOME's Wayland session starts a program: no platform chosen for Qt.
+start_kubrel()
+{
+    XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland "$KUBREL" >"$E2E_DIR/kubrel.log" 2>&1 &
+    APP_PID=$!
+}
+
+# Prints the Xwayland id of the shown window with exactly this title: a window that runs
+# natively on Wayland is not found here.
+wait_window()
+{
+    local title=$1 ids
+    ids=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null)
+    if [[ -z $ids ]]; then
+        kill -0 "$APP_PID" 2>/dev/null || fail "the program ended before '$title' appeared"
+        fail "no window '$title' on Xwayland within ${E2E_TIMEOUT}s"
+    fi
+    [[ $(wc -l <<<"$ids") -eq 1 ]] || fail "more than one window '$title' is shown: $ids"
+    printf '%s\n' "$ids"
+}
+
+shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]]; }
+gone() { ! shown "$1"; }
+wait_gone() { wait_until "window '$1' gone" gone "$1"; }
+
+# Sets WIN_X WIN_Y WIN_W WIN_H: a window's outer frame on the screen, as mutter draws it.
+frame_geometry()
+{
+    local info x y w h extents left right top bottom
+    info=$(xwininfo -id "$1") || fail "no window $1"
+    x=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+    w=$(awk '/Width:/ { print $2 }' <<<"$info")
+    h=$(awk '/Height:/ { print $2 }' <<<"$info")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+    [[ -n $extents ]] || fail "mutter drew no frame around window $1"
+    IFS=, read -r left right top bottom <<<"$extents"
+    WIN_X=$((x - left)) WIN_Y=$((y - top)) WIN_W=$((w + left + right)) WIN_H=$((h + top + bottom))
+    FRAME_TOP=$top
+}
+
+# The window's own X11 property, the value after " = " or "# ".
+property() { xprop -id "$1" "$2" | sed -n 's/^[^=#]*[=#] *//p'; }
+root_property() { xprop -root "$1" | sed -n 's/^[^=#]*[=#] *//p'; }
+
+# Window ids on the display's own format (0x...) as xdotool prints them in decimal.
+hex_id() { printf '0x%x\n' "$1"; }
+
+# The user's hands: the outer server's keyboard and pointer are mutter's input devices.
+keys() { DISPLAY=$OUTER xdotool key --delay 50 "$@" || fail "cannot press $*"; }
+type_text() { DISPLAY=$OUTER xdotool type --delay 50 "$1" || fail "cannot type $1"; }
+click_screen() { DISPLAY=$OUTER xdotool mousemove "$1" "$2" click 1 || fail "cannot click at $1,$2"; }
+
+screenshot() { DISPLAY=$OUTER import -window root "$E2E_DIR/screen.png" || fail "cannot take a screenshot"; }
+
+# "r g b" of one screen pixel, from the last screenshot.
+screen_pixel()
+{
+    convert "$E2E_DIR/screen.png" -crop "1x1+$1+$2" +repage -depth 8 txt:- |
+        sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+
+# Waits for the program to end by itself.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/expect-exit.sh"
+
+start_game()
+{
+    start_xvfb
+    start_bus
+    start_mutter
+    start_kubrel
+    MAIN=$(wait_window "$MAIN_TITLE") || exit 1
+}

@@ -1,0 +1,32 @@
+// The display the program's windows go to, and how Qt is told to reach it. Private to the layer.
+#pragma once
+
+#include "System.h"
+
+#include <memory>
+
+class QApplication;
+
+// The variables that decide where a Qt program's windows go; empty when unset.
+struct TDisplayEnvironment {
+    String QtQpaPlatform;
+    String XdgCurrentDesktop;
+    String XdgSessionType;
+    String WaylandDisplay;
+    String Display;
+
+    static TDisplayEnvironment Current();
+};
+
+// The platform list to give Qt, or empty to leave the choice to Qt. On GNOME's Wayland session
+// Qt 6.4 draws its own title bar and cannot mark a dialog modal, so mutter neither places nor
+// attaches it; through Xwayland both are GNOME's, as they were for Qt 5. The user's own
+// QT_QPA_PLATFORM always wins, and native Wayland stays the fallback.
+String PlatformFor(const TDisplayEnvironment& Environment);
+
+// The one line said when no display can be opened, after the program's name.
+String NoDisplayMessage(const TDisplayEnvironment& Environment);
+
+// Qt's application on the display the environment names. Qt 6.4 aborts when it cannot open
+// one; this prints NoDisplayMessage instead and ends the program with exit code 1.
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv);
