@@ -5,20 +5,16 @@
 #   bench/with-xvfb.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 
+fail() { echo "with-xvfb: $*" >&2; exit 1; }
+source "$(dirname "$0")/../tests/support/xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
+start_xvfb "$work" 10 1280x1024x24
 
-# Xvfb picks a free display and writes its number to the descriptor it is given.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "with-xvfb: Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" KUBREL_XVFB=1
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" KUBREL_XVFB=1
 unset QT_QPA_PLATFORMTHEME SESSION_MANAGER
 "$@"

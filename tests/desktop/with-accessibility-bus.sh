@@ -10,28 +10,14 @@ for tool in Xvfb dbus-run-session dbus-send; do
   command -v "$tool" >/dev/null || fail "$tool is missing; install the Debian packages xvfb, dbus-daemon and dbus-bin"
 done
 
+source "$(dirname "$0")/../support/xvfb.sh"
 scratch=$(mktemp -d)
-xvfb=
 cleanup() {
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
+  stop_xvfb
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-
-# Xvfb picks a free display itself and names it once it accepts clients, so runs side by side
-# never race for one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-  sleep 0.1
-done
-[ -s "$scratch/display" ] || fail "Xvfb gave no display within 10 s"
-export DISPLAY=":$(head -n 1 "$scratch/display")"
+start_xvfb "$scratch" 10 1280x1024x24
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LAUNCHER=$launcher
 
 dbus-run-session -- bash -c '

@@ -1,84 +1,22 @@
 # Shared by the end-to-end scripts: a private X server, the game on it, and a user's hands.
 # Sourced, with KUBREL (the game) and XCLOSE (the close helper) set in the environment.
 # Every wait is bounded by E2E_TIMEOUT seconds: a hang check, never a speed check.
-# shellcheck disable=SC2034 # what is set here is read by the scripts that source it
+# shellcheck shell=bash disable=SC2034 # what is set here is read by the scripts that source it
 
-set -u -o pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
-E2E_TIMEOUT=${E2E_TIMEOUT:-20}
-MAIN_TITLE='Кубрель'
-ABOUT_TITLE='Об авторе'
-ERROR_TITLE='kubrel'
-
-# Window titles are Cyrillic; xdotool matches them as the locale decodes them.
-export LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-E2E_DIR=$(mktemp -d)
-XVFB_PID=
-APP_PID=
-TEST_NAME=$(basename "$0" .sh)
+SERVER_LOGS+=("$E2E_DIR/xvfb.log")
+keep_screen() { [[ -n ${DISPLAY:-} ]] && import -window root "$1"; }
+stop_servers() { stop_xvfb; }
 
-log() { printf '%s: %s\n' "$TEST_NAME" "$*" >&2; }
-
-# What a failure leaves behind for whoever has to find out why.
-keep_evidence()
-{
-    [[ -n ${E2E_ARTIFACTS:-} ]] || return 0
-    mkdir -p "$E2E_ARTIFACTS" || return 0
-    [[ -n ${DISPLAY:-} ]] && import -window root "$E2E_ARTIFACTS/$TEST_NAME.png" 2>/dev/null
-    [[ -f $E2E_DIR/kubrel.log ]] && cp "$E2E_DIR/kubrel.log" "$E2E_ARTIFACTS/$TEST_NAME.log"
-    log "screen and program output kept in $E2E_ARTIFACTS"
-}
-
-fail()
-{
-    log "FAIL: $*"
-    if [[ -s $E2E_DIR/kubrel.log ]]; then
-        log "program output:"
-        sed 's/^/    /' "$E2E_DIR/kubrel.log" >&2
-    fi
-    keep_evidence
-    exit 1
-}
-
-cleanup()
-{
-    if [[ -n $APP_PID ]] && kill -0 "$APP_PID" 2>/dev/null; then
-        kill -KILL "$APP_PID" 2>/dev/null
-        wait "$APP_PID" 2>/dev/null
-    fi
-    if [[ -n $XVFB_PID ]]; then
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-    fi
-    rm -rf "$E2E_DIR"
-}
-trap cleanup EXIT
-trap 'fail "interrupted"' INT TERM
-
-for tool in Xvfb xdotool import convert; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-[[ -x ${KUBREL:-} ]] || fail "KUBREL does not name the built game: '${KUBREL:-}'"
+require_tools Xvfb xdotool import convert
+require_game
 [[ -x ${XCLOSE:-} ]] || fail "XCLOSE does not name the close helper: '${XCLOSE:-}'"
 
-# Xvfb picks a free display itself and writes its number once it accepts clients, so tests can
-# run side by side with no display of their own.
-start_x()
-{
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" \
-        >"$E2E_DIR/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    local deadline=$((SECONDS + E2E_TIMEOUT))
-    until grep -q '^[0-9][0-9]*$' "$E2E_DIR/display" 2>/dev/null; do
-        kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
-        ((SECONDS < deadline)) || fail "Xvfb gave no display number within ${E2E_TIMEOUT}s"
-        sleep 0.05
-    done
-    DISPLAY=":$(cat "$E2E_DIR/display")"
-    export DISPLAY
-}
+start_x() { start_xvfb "$E2E_DIR" "$E2E_TIMEOUT" 1024x768x24; }
 
 start_kubrel()
 {
@@ -89,31 +27,13 @@ start_kubrel()
 
 # Prints the id of the shown window with exactly this title. Qt also keeps an unmapped window
 # named after the program, so only mapped windows count.
-wait_window()
-{
-    local title=$1 ids
-    ids=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null)
-    if [[ -z $ids ]]; then
-        kill -0 "$APP_PID" 2>/dev/null || fail "the program ended before '$title' appeared"
-        fail "no window '$title' within ${E2E_TIMEOUT}s"
-    fi
-    [[ $(wc -l <<<"$ids") -eq 1 ]] || fail "more than one window '$title' is shown: $ids"
-    printf '%s\n' "$ids"
-}
+wait_window() { wait_for_window "$1" window_ids; }
 
-shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]]; }
+window_ids() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
 
-wait_gone()
-{
-    local title=$1 deadline=$((SECONDS + E2E_TIMEOUT))
-    while shown "$title"; do
-        ((SECONDS < deadline)) || fail "window '$title' still shown after ${E2E_TIMEOUT}s"
-        sleep 0.05
-    done
-}
-
-# Waits for the program to end by itself.
-source "$(dirname "${BASH_SOURCE[0]}")/../support/expect-exit.sh"
+shown() { [[ -n $(window_ids "$1") ]]; }
+not_shown() { ! shown "$1"; }
+wait_gone() { wait_until "window '$1' gone" not_shown "$1"; }
 
 # There is no window manager here, so the tests send what one would send when the user closes
 # a window, and hand the keyboard back when one goes away.

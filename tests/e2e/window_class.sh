@@ -4,15 +4,13 @@
 source "$(dirname "$0")/lib.sh"
 
 command -v xprop >/dev/null || fail "xprop is not installed: run scripts/install-deps"
-entries=("${KUBREL_DATA:-}"/*.desktop)
-[[ ${#entries[@]} -eq 1 && -f ${entries[0]} ]] ||
-    fail "expected one desktop entry in KUBREL_DATA='${KUBREL_DATA:-}', found: ${entries[*]}"
-wm_class=$(sed -n 's/^StartupWMClass=//p' "${entries[0]}")
-[[ -n $wm_class ]] || fail "${entries[0]} names no StartupWMClass"
+entry=$(desktop_entry) || exit 1
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[[ -n $wm_class ]] || fail "$entry names no StartupWMClass"
 
 start_game
 # WM_CLASS(STRING) = "instance", "class"
 class=$(xprop -id "$MAIN" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
 [[ $class == "$wm_class" ]] ||
-    fail "the main window's class is '$class'; $(basename "${entries[0]}") says StartupWMClass=$wm_class"
+    fail "the main window's class is '$class'; $(basename "$entry") says StartupWMClass=$wm_class"
 log "ok"

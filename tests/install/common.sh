@@ -3,6 +3,10 @@ set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The name desktops know the game by; CMake's KUBREL_APP_ID, which ctest passes on.
+id=${KUBREL_APP_ID:-}
+[ -n "$id" ] || fail "KUBREL_APP_ID is not set: run this through ctest, or set it as CMakeLists.txt does"
+
 # Even a hint fails: a desktop file without a main category ends up in a menu's catch-all.
 validate_desktop() {
   local out

@@ -3,7 +3,6 @@
 # Builds the .deb with CPack and checks its control data and contents.
 source "$(dirname "$0")/common.sh"
 build=$1 out=$2 version=$3
-id=org.kubrel.Kubrel
 
 rm -rf "$out"
 mkdir -p "$out"

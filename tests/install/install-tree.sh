@@ -3,7 +3,6 @@
 # Installs the build into a scratch prefix and checks what a desktop needs is there.
 source "$(dirname "$0")/common.sh"
 build=$1 stage=$2
-id=org.kubrel.Kubrel
 
 rm -rf "$stage"
 cmake --install "$build" --prefix "$stage" >/dev/null

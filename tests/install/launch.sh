@@ -13,7 +13,7 @@ export DEBIAN_FRONTEND=noninteractive
 trap 'apt-get remove -y -q kubrel >/dev/null || echo "could not remove kubrel" >&2' EXIT
 apt-get install -y -q "$(realpath "${debs[0]}")"
 # Start the game the way a desktop does: by the command its installed entry names.
-desktop=/usr/share/applications/org.kubrel.Kubrel.desktop
+desktop=/usr/share/applications/$id.desktop
 [ -f "$desktop" ] || fail "$desktop was not installed"
 game=$(sed -n 's/^Exec=//p' "$desktop")
 [ "$game" = /usr/games/kubrel ] || fail "$desktop runs '$game', not /usr/games/kubrel"

@@ -4,106 +4,47 @@
 # Every wait is bounded by E2E_TIMEOUT seconds: a hang check, never a speed check.
 # shellcheck shell=bash disable=SC2034 # what is set here is read by the scripts that source it
 
-set -u -o pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
 
-E2E_TIMEOUT=${E2E_TIMEOUT:-20}
-export E2E_TIMEOUT
-MAIN_TITLE='Кубрель'
-ABOUT_TITLE='Об авторе'
-ERROR_TITLE='kubrel'
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Debian's own Python has the AT-SPI bindings; another one first on PATH may not.
 PYTHON=/usr/bin/python3
 
-export LC_ALL=C.UTF-8
 # Nothing may fall back to X11, and nothing may reach the developer's own session.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM SWAYSOCK DBUS_SESSION_BUS_ADDRESS
 
-E2E_DIR=$(mktemp -d)
 SWAY_DIR=
 SWAY_PID=
 KEYBOARD_PID=
 BUS_PID=
 LAUNCHER_PID=
-APP_PID=
-TEST_NAME=$(basename "$0" .sh)${1:+_$1}
+SERVER_LOGS+=("$E2E_DIR/sway.log" "$E2E_DIR/dbus.log" "$E2E_DIR/a11y.log")
 
-log() { printf '%s: %s\n' "$TEST_NAME" "$*" >&2; }
-
-# What a failure leaves behind for whoever has to find out why.
-keep_evidence()
+describe_state()
 {
-    [[ -n ${E2E_ARTIFACTS:-} ]] || return 0
-    mkdir -p "$E2E_ARTIFACTS" || return 0
-    [[ -n ${WAYLAND_DISPLAY:-} ]] && grim "$E2E_ARTIFACTS/$TEST_NAME.png" 2>/dev/null
-    [[ -f $E2E_DIR/kubrel.log ]] && cp "$E2E_DIR/kubrel.log" "$E2E_ARTIFACTS/$TEST_NAME.log"
-    [[ -f $E2E_DIR/sway.log ]] && cp "$E2E_DIR/sway.log" "$E2E_ARTIFACTS/$TEST_NAME.sway.log"
-    log "screen, program and compositor output kept in $E2E_ARTIFACTS"
+    [[ -n ${SWAYSOCK:-} ]] && kill -0 "$SWAY_PID" 2>/dev/null || return 0
+    log "windows (con_id pid app_id shell focused position outer surface title):"
+    views 2>&1 | sed 's/^/    /' >&2
 }
 
-fail()
-{
-    log "FAIL: $*"
-    if [[ -n ${SWAYSOCK:-} ]]; then
-        log "windows (con_id pid app_id shell focused position outer surface title):"
-        views 2>&1 | sed 's/^/    /' >&2
-    fi
-    if [[ -s $E2E_DIR/kubrel.log ]]; then
-        log "program output:"
-        sed 's/^/    /' "$E2E_DIR/kubrel.log" >&2
-    fi
-    keep_evidence
-    exit 1
-}
+keep_screen() { [[ -n ${WAYLAND_DISPLAY:-} ]] && grim "$1"; }
 
-stop()
+stop_servers()
 {
-    local pid=$1 signal=${2:-TERM}
-    [[ -n $pid ]] || return 0
-    kill "-$signal" "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
-
-cleanup()
-{
-    stop "$APP_PID" KILL
     stop "$LAUNCHER_PID"
     stop "$BUS_PID"
     stop "$KEYBOARD_PID"
     stop "$SWAY_PID"
-    rm -rf "$E2E_DIR" ${SWAY_DIR:+"$SWAY_DIR"}
+    [[ -z $SWAY_DIR ]] || rm -rf "$SWAY_DIR"
 }
-trap cleanup EXIT
-trap 'fail "interrupted"' INT TERM
 
-for tool in sway swaymsg wtype grim dbus-daemon dbus-send setpriv "$PYTHON"; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed: run scripts/install-deps"
-done
+require_tools sway swaymsg wtype grim dbus-daemon dbus-send setpriv "$PYTHON"
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi-bus-launcher is missing: run scripts/install-deps"
 "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
     fail "$PYTHON has no AT-SPI bindings: run scripts/install-deps"
-[[ -x ${KUBREL:-} ]] || fail "KUBREL does not name the built game: '${KUBREL:-}'"
+require_game
 
-# The desktop entry names the app_id: its file name without ".desktop".
-desktop_entry()
-{
-    local entries=("${KUBREL_DATA:-}"/*.desktop)
-    [[ ${#entries[@]} -eq 1 && -f ${entries[0]} ]] ||
-        fail "expected one desktop entry in KUBREL_DATA='${KUBREL_DATA:-}', found: ${entries[*]}"
-    printf '%s\n' "${entries[0]}"
-}
 APP_ID=$(basename "$(desktop_entry)" .desktop) || exit 1
-
-# Waits until COMMAND succeeds, for at most E2E_TIMEOUT seconds.
-wait_until()
-{
-    local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$what: not within ${E2E_TIMEOUT}s"
-        sleep 0.05
-    done
-}
 
 # sway refuses to run as root, so root runs it as nobody, in a runtime folder of nobody's. The
 # game keeps its own runtime folder: an absolute WAYLAND_DISPLAY names the compositor's socket.
@@ -152,13 +93,14 @@ plug_keyboard()
 
 has_keyboard()
 {
-    kill -0 "$KEYBOARD_PID" 2>/dev/null || fail "wtype could not plug a keyboard into sway"
-    swaymsg -t get_inputs -r | grep -q '"type": "keyboard"'
+    kill -0 "$SWAY_PID" 2>/dev/null || fail_with_server_logs "sway ended before a keyboard was on its seat"
+    kill -0 "$KEYBOARD_PID" 2>/dev/null || fail_with_server_logs "wtype could not plug a keyboard into sway"
+    swaymsg -t get_inputs -r 2>/dev/null | grep -q '"type": "keyboard"'
 }
 
 sway_listens()
 {
-    kill -0 "$SWAY_PID" 2>/dev/null || fail "sway did not start: $(cat "$E2E_DIR/sway.log")"
+    kill -0 "$SWAY_PID" 2>/dev/null || fail_with_server_logs "sway did not start"
     local socket ipc
     socket=$(find "$SWAY_DIR/runtime" -maxdepth 1 -type s -name 'wayland-*' | head -n 1)
     ipc=$(find "$SWAY_DIR/runtime" -maxdepth 1 -type s -name 'sway-ipc.*.sock' | head -n 1)
@@ -174,7 +116,7 @@ start_bus()
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus" \
         >"$E2E_DIR/dbus.log" 2>&1 &
     BUS_PID=$!
-    wait_until "the session bus" grep -q . "$E2E_DIR/bus"
+    wait_until "the session bus" grep -qs . "$E2E_DIR/bus"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_DIR/bus")
     export DBUS_SESSION_BUS_ADDRESS
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/a11y.log" 2>&1 &
@@ -205,21 +147,7 @@ view_ids()
 }
 
 # Prints the con id of the one window of the game with this title, once sway has mapped it.
-wait_view()
-{
-    local title=$1 ids deadline=$((SECONDS + E2E_TIMEOUT))
-    until ids=$(view_ids "$title") && [[ -n $ids ]]; do
-        if ! kill -0 "$APP_PID" 2>/dev/null; then
-            grep -q 'platform plugin "wayland"' "$E2E_DIR/kubrel.log" &&
-                fail "Qt's Wayland platform plugin is missing: run scripts/install-deps"
-            fail "the program ended before '$title' appeared"
-        fi
-        ((SECONDS < deadline)) || fail "no window '$title' within ${E2E_TIMEOUT}s"
-        sleep 0.05
-    done
-    [[ $(wc -l <<<"$ids") -eq 1 ]] || fail "more than one window '$title' is shown: $ids"
-    printf '%s\n' "$ids"
-}
+wait_view() { wait_for_window "$1" view_ids; }
 
 view_shown() { [[ -n $(view_ids "$1") ]]; }
 view_gone() { ! view_shown "$1"; }
@@ -260,9 +188,6 @@ expect_texts()
 $texts"
     done
 }
-
-# Waits for the program to end by itself.
-source "$(dirname "${BASH_SOURCE[0]}")/../support/expect-exit.sh"
 
 # What a screen reader reads and does; see atspi.py.
 atspi() { "$PYTHON" "$HERE/atspi.py" "$@" || fail "AT-SPI: $*"; }
