@@ -5,6 +5,7 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xwindows.sh"
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
@@ -24,16 +25,6 @@ start_kubrel()
     XDG_RUNTIME_DIR="$E2E_DIR/runtime" "$KUBREL" >"$E2E_DIR/kubrel.log" 2>&1 &
     APP_PID=$!
 }
-
-# Prints the id of the shown window with exactly this title. Qt also keeps an unmapped window
-# named after the program, so only mapped windows count.
-wait_window() { wait_for_window "$1" window_ids; }
-
-window_ids() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
-
-shown() { [[ -n $(window_ids "$1") ]]; }
-not_shown() { ! shown "$1"; }
-wait_gone() { wait_until "window '$1' gone" not_shown "$1"; }
 
 # There is no window manager here, so the tests send what one would send when the user closes
 # a window, and hand the keyboard back when one goes away.

@@ -1,100 +1,43 @@
 # Shared by the GNOME end-to-end scripts: GNOME's compositor (mutter, as a Wayland compositor
 # with its Xwayland) in a window of a private Xvfb, the game started as a GNOME Wayland session
 # starts it, a user's hands on the outer Xvfb (mutter's own input) and eyes on its screen.
-# Sourced, with KUBREL (the game) set. Every wait is bounded by E2E_TIMEOUT seconds: a hang
-# check, never a speed check.
+# Sourced, with KUBREL (the game) set.
 # shellcheck shell=bash disable=SC2034 # what is set here is read by the scripts that source it
 
-set -u -o pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xwindows.sh"
 
-E2E_TIMEOUT=${E2E_TIMEOUT:-20}
-export E2E_TIMEOUT
-MAIN_TITLE='Кубрель'
-ABOUT_TITLE='Об авторе'
-ERROR_TITLE='kubrel'
-
-# Window titles are Cyrillic; xdotool matches them as the locale decodes them.
-export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 
-E2E_DIR=$(mktemp -d)
-XVFB_PID=
+OUTER=
 BUS_PID=
 MUTTER_PID=
-APP_PID=
-TEST_NAME=$(basename "$0" .sh)
+SERVER_LOGS+=("$E2E_DIR/xvfb.log" "$E2E_DIR/dbus.log" "$E2E_DIR/mutter.log")
 
-log() { printf '%s: %s\n' "$TEST_NAME" "$*" >&2; }
+keep_screen() { [[ -n $OUTER ]] && DISPLAY=$OUTER import -window root "$1"; }
 
-# What a failure leaves behind for whoever has to find out why.
-keep_evidence()
+stop_servers()
 {
-    [[ -n ${E2E_ARTIFACTS:-} ]] || return 0
-    mkdir -p "$E2E_ARTIFACTS" || return 0
-    [[ -n ${OUTER:-} ]] && DISPLAY=$OUTER import -window root "$E2E_ARTIFACTS/gnome.$TEST_NAME.png" 2>/dev/null
-    [[ -f $E2E_DIR/kubrel.log ]] && cp "$E2E_DIR/kubrel.log" "$E2E_ARTIFACTS/gnome.$TEST_NAME.log"
-    [[ -f $E2E_DIR/mutter.log ]] && cp "$E2E_DIR/mutter.log" "$E2E_ARTIFACTS/gnome.$TEST_NAME.mutter.log"
-    log "screen, program and compositor output kept in $E2E_ARTIFACTS"
-}
-
-fail()
-{
-    log "FAIL: $*"
-    if [[ -s $E2E_DIR/kubrel.log ]]; then
-        log "program output:"
-        sed 's/^/    /' "$E2E_DIR/kubrel.log" >&2
-    fi
-    keep_evidence
-    exit 1
-}
-
-stop()
-{
-    local pid=$1 signal=${2:-TERM}
-    [[ -n $pid ]] || return 0
-    kill "-$signal" "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
-
-cleanup()
-{
-    stop "$APP_PID" KILL
     stop "$MUTTER_PID"
     # What mutter started outlives it.
     [[ -s $E2E_DIR/holder ]] && kill "$(cat "$E2E_DIR/holder")" 2>/dev/null
     stop "$BUS_PID"
-    stop "$XVFB_PID"
-    rm -rf "$E2E_DIR"
-}
-trap cleanup EXIT
-trap 'fail "interrupted"' INT TERM
-
-for tool in Xvfb mutter Xwayland dbus-daemon xdotool xprop xwininfo import convert; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed: run scripts/install-deps"
-done
-[[ -x ${KUBREL:-} ]] || fail "KUBREL does not name the built game: '${KUBREL:-}'"
-
-wait_until()
-{
-    local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$what: not within ${E2E_TIMEOUT}s"
-        sleep 0.05
-    done
+    stop_xvfb
 }
 
-running() { kill -0 "$1" 2>/dev/null || fail "$2 ended: $(tail -n 5 "$3")"; }
-has_line() { running "$1" "$2" "$3" && grep -q . "$4" 2>/dev/null; }
+require_tools Xvfb mutter Xwayland dbus-daemon xdotool xprop xwininfo import convert
+require_game
 
-# The outer server, on a display it picks itself, is what the user looks at and types into.
-start_xvfb()
+# Whether a server that is still running has written a line to FILE.
+has_line() { kill -0 "$1" 2>/dev/null || fail_with_server_logs "$2 ended"; grep -qs . "$3"; }
+
+# The outer server is what the user looks at and types into; only mutter draws on it.
+start_outer()
 {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" \
-        >"$E2E_DIR/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    wait_until "Xvfb's display" has_line "$XVFB_PID" Xvfb "$E2E_DIR/xvfb.log" "$E2E_DIR/display"
-    OUTER=:$(cat "$E2E_DIR/display")
+    start_xvfb "$E2E_DIR" "$E2E_TIMEOUT" 1024x768x24
+    OUTER=$DISPLAY
+    unset DISPLAY
 }
 
 start_bus()
@@ -102,7 +45,7 @@ start_bus()
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus" \
         >"$E2E_DIR/dbus.log" 2>&1 &
     BUS_PID=$!
-    wait_until "the session bus" has_line "$BUS_PID" dbus-daemon "$E2E_DIR/dbus.log" "$E2E_DIR/bus"
+    wait_until "the session bus" has_line "$BUS_PID" dbus-daemon "$E2E_DIR/bus"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_DIR/bus")
     export DBUS_SESSION_BUS_ADDRESS
 }
@@ -119,7 +62,7 @@ start_mutter()
         'echo $$ >"$0.holder"; printf "%s\n" "$WAYLAND_DISPLAY" "$DISPLAY" "$XAUTHORITY" >"$0.tmp" &&
          mv "$0.tmp" "$0" && exec sleep 3600' "$E2E_DIR/session" >"$E2E_DIR/mutter.log" 2>&1 &
     MUTTER_PID=$!
-    wait_until "mutter's session" has_line "$MUTTER_PID" mutter "$E2E_DIR/mutter.log" "$E2E_DIR/session"
+    wait_until "mutter's session" has_line "$MUTTER_PID" mutter "$E2E_DIR/session"
     mv "$E2E_DIR/session.holder" "$E2E_DIR/holder"
     { read -r WAYLAND_DISPLAY && read -r DISPLAY && read -r XAUTHORITY; } <"$E2E_DIR/session"
     [[ -n $WAYLAND_DISPLAY && -n $DISPLAY && -n $XAUTHORITY ]] ||
@@ -134,24 +77,6 @@ start_kubrel()
     XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland "$KUBREL" >"$E2E_DIR/kubrel.log" 2>&1 &
     APP_PID=$!
 }
-
-# Prints the Xwayland id of the shown window with exactly this title: a window that runs
-# natively on Wayland is not found here.
-wait_window()
-{
-    local title=$1 ids
-    ids=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null)
-    if [[ -z $ids ]]; then
-        kill -0 "$APP_PID" 2>/dev/null || fail "the program ended before '$title' appeared"
-        fail "no window '$title' on Xwayland within ${E2E_TIMEOUT}s"
-    fi
-    [[ $(wc -l <<<"$ids") -eq 1 ]] || fail "more than one window '$title' is shown: $ids"
-    printf '%s\n' "$ids"
-}
-
-shown() { [[ -n $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) ]]; }
-gone() { ! shown "$1"; }
-wait_gone() { wait_until "window '$1' gone" gone "$1"; }
 
 # Sets WIN_X WIN_Y WIN_W WIN_H: a window's outer frame on the screen, as mutter draws it.
 frame_geometry()
@@ -190,14 +115,12 @@ screen_pixel()
         sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 
-# Waits for the program to end by itself.
-source "$(dirname "${BASH_SOURCE[0]}")/../support/expect-exit.sh"
-
 start_game()
 {
-    start_xvfb
+    start_outer
     start_bus
     start_mutter
     start_kubrel
+    # Looked for on Xwayland: a window that runs natively on Wayland is not found.
     MAIN=$(wait_window "$MAIN_TITLE") || exit 1
 }
