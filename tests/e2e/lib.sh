@@ -6,6 +6,7 @@
 set -u -o pipefail
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+E2E_SCREEN=${E2E_SCREEN:-1024x768}
 MAIN_TITLE='Кубрель'
 ABOUT_TITLE='Об авторе'
 ERROR_TITLE='kubrel'
@@ -67,7 +68,7 @@ done
 # run side by side with no display of their own.
 start_x()
 {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp -noreset 3>"$E2E_DIR/display" \
         >"$E2E_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local deadline=$((SECONDS + E2E_TIMEOUT))
