@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Start-up to the first map of the main window, and peak memory, of the game against the bare Qt
-# program that shows the same window built in code. Both run under one Xvfb that is never reset,
-# paired run by run in alternating order; prints the medians and their ratios.
+# program that shows the same window built in code, and against a minimal Qt window (one empty
+# QWidget). All run under one Xvfb that is never reset, grouped run by run in alternating order;
+# prints the medians and the medians of the ratios within each group.
 #
 #   bench/startup.sh [BUILD_DIR]       BUILD_DIR defaults to build/bench
-#   KUBREL_BENCH_PAIRS=N               pairs to time (default 41, at least 15)
+#   KUBREL_BENCH_PAIRS=N               groups of runs to time (default 41, at least 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,8 +14,9 @@ pairs=${KUBREL_BENCH_PAIRS:-41}
 settle_ms=500
 game=$build/src/kubrel
 bare=$build/bench/bare/kubrel_bare
+minimal=$build/bench/minimal/kubrel_minimal
 watch=$build/bench/map_watch
-for program in "$game" "$bare" "$watch"; do
+for program in "$game" "$bare" "$minimal" "$watch"; do
   [ -x "$program" ] || { echo "startup: $program is missing: build the bench preset first" >&2; exit 1; }
 done
 [ "$pairs" -ge 15 ] || { echo "startup: KUBREL_BENCH_PAIRS must be at least 15" >&2; exit 1; }
@@ -27,32 +29,42 @@ measure() { # program -> "map_ms peak_kib"
 }
 
 # The first runs fill the font and page caches; they are not counted.
-for _ in 1 2; do measure "$game" >/dev/null; measure "$bare" >/dev/null; done
+for _ in 1 2; do measure "$game" >/dev/null; measure "$bare" >/dev/null; measure "$minimal" >/dev/null; done
 
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 : >"$results"
 for i in $(seq "$pairs"); do
   if [ $((i % 2)) -eq 1 ]; then
-    g=$(measure "$game"); b=$(measure "$bare")
+    g=$(measure "$game"); b=$(measure "$bare"); m=$(measure "$minimal")
   else
-    b=$(measure "$bare"); g=$(measure "$game")
+    m=$(measure "$minimal"); b=$(measure "$bare"); g=$(measure "$game")
   fi
-  echo "$g $b" >>"$results"
+  echo "$g $b $m" >>"$results"
 done
 
-# Columns: game ms, game KiB, bare ms, bare KiB.
+# Columns: game ms, game KiB, bare ms, bare KiB, minimal ms, minimal KiB.
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 game_ms=$(awk '{ print $1 }' "$results" | median)
 bare_ms=$(awk '{ print $3 }' "$results" | median)
 game_kib=$(awk '{ print $2 }' "$results" | median)
 bare_kib=$(awk '{ print $4 }' "$results" | median)
 time_ratio=$(awk '{ print $1 / $3 }' "$results" | median)
+minimal_ms=$(awk '{ print $5 }' "$results" | median)
+minimal_kib=$(awk '{ print $6 }' "$results" | median)
+minimal_ratio=$(awk '{ print $1 / $5 }' "$results" | median)
 
-printf 'start-up to first map, median of %d pairs: kubrel %.1f ms, bare Qt %.1f ms, ratio %.3f (median of pair ratios; goal <= 1.05)\n' \
+printf 'start-up to first map, median of %d groups: kubrel %.1f ms, bare Qt %.1f ms, ratio %.3f (median of pair ratios; goal <= 1.05)\n' \
   "$pairs" "$game_ms" "$bare_ms" "$time_ratio"
 awk -v g="$game_kib" -v b="$bare_kib" 'BEGIN {
   printf "peak memory, median: kubrel %.1f MiB, bare Qt %.1f MiB, ratio %.3f (goal <= 1.05 x bare + 1 MiB = %.1f MiB)\n",
          g / 1024, b / 1024, g / b, (1.05 * b + 1024) / 1024 }'
 awk -v r="$time_ratio" 'BEGIN { print (r <= 1.05) ? "start-up goal: met" : "start-up goal: MISSED" }'
 awk -v g="$game_kib" -v b="$bare_kib" 'BEGIN { print (g <= 1.05 * b + 1024) ? "memory goal: met" : "memory goal: MISSED" }'
+printf 'start-up to first map against a minimal Qt window: kubrel %.1f ms, minimal %.1f ms, ratio %.3f (median of group ratios; goal <= 1.15)\n' \
+  "$game_ms" "$minimal_ms" "$minimal_ratio"
+awk -v g="$game_kib" -v m="$minimal_kib" 'BEGIN {
+  printf "peak memory against a minimal Qt window: kubrel %.1f MiB, minimal %.1f MiB, difference %.1f MiB (goal <= 2 MiB)\n",
+         g / 1024, m / 1024, (g - m) / 1024 }'
+awk -v r="$minimal_ratio" 'BEGIN { print (r <= 1.15) ? "start-up goal against the minimal window: met" : "start-up goal against the minimal window: MISSED" }'
+awk -v g="$game_kib" -v m="$minimal_kib" 'BEGIN { print (g - m <= 2048) ? "memory goal against the minimal window: met" : "memory goal against the minimal window: MISSED" }'

@@ -4,13 +4,14 @@
 #include "Menus.h"
 #include "ModalClose.h"
 #include "Platform.h"
+#include "Placement.h"
 #include "QtBridge.h"
+#include "Style.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMainWindow>
@@ -169,7 +170,10 @@ void TForm::BoundsChanged()
 {
     // Left, Top, Width and Height are the outer frame; Qt sizes the inside of it.
     FAppliedFrameSize = FrameSize();
-    Handle()->move(Left(), Top());
+    // A small screen moves the window in, never shrinks it: its title bar and close box stay in reach.
+    const QRect Designed(Left(), Top(), Width(), Height());
+    const std::optional<QRect> Area = AvailableAreaFor(Designed);
+    Handle()->move(Area ? FittedPosition(Designed, *Area) : Designed.topLeft());
     Handle()->resize(std::max(Width() - FAppliedFrameSize.Width, 1), std::max(Height() - FAppliedFrameSize.Height, 1));
 }
 
@@ -246,11 +250,12 @@ void TApplication::Initialize(int& argc, char** argv)
     if (!QApplication::instance())
         FQtApplication = OpenDisplay(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new TLayerStyle);
     // The Wayland app_id; on X11 the window class stays the executable's name, which the
     // desktop entry names as StartupWMClass.
     QGuiApplication::setDesktopFileName(KUBREL_DESKTOP_FILE_NAME);
     Title = ApplicationTitleFromExeName(FromQString(QApplication::applicationFilePath()));
-    QApplication::setWindowIcon(QIcon(":/MAINICON"));
+    QApplication::setWindowIcon(ReadApplicationIcon(":/MAINICON"));
     InstallFontSubstitutes();
     InstallModalCloseFilter();
 

@@ -17,7 +17,8 @@ require_tools Xvfb xdotool import convert
 require_game
 [[ -x ${XCLOSE:-} ]] || fail "XCLOSE does not name the close helper: '${XCLOSE:-}'"
 
-start_x() { start_xvfb "$E2E_DIR" "$E2E_TIMEOUT" 1024x768x24; }
+E2E_SCREEN=${E2E_SCREEN:-1024x768}
+start_x() { start_xvfb "$E2E_DIR" "$E2E_TIMEOUT" "${E2E_SCREEN}x24"; }
 
 start_kubrel()
 {

@@ -1,0 +1,12 @@
+// The desktop's widget style, as the layer installs it. Private to the layer.
+#pragma once
+
+#include <QProxyStyle>
+
+// The desktop's own style, except that the standard icon every menu bar builds at once (for the
+// button that shows items that do not fit) is read from Qt's own images naming their format: else
+// Qt loads every image plugin, and Qt SVG with them, before the first window shows.
+class TLayerStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap Pixmap, const QStyleOption* Option, const QWidget* Widget) const override;
+};
