@@ -11,10 +11,6 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(KUBREL_INSTALL_GAMESDIR games)
 
 if(TARGET kubrel)
-  # Full RELRO, as Debian hardens its own packages: with every symbol bound at start the
-  # whole relocation table can be made read-only. The game in the build tree is the same.
-  target_link_options(kubrel PRIVATE LINKER:-z,now)
-
   install(TARGETS kubrel RUNTIME DESTINATION ${KUBREL_INSTALL_GAMESDIR})
   # Stripping keeps the compiler's version note; Debian's own stripping drops it as well.
   set(_kubrel_drop_comment [[
@@ -62,7 +58,9 @@ if(KUBREL_CONVERT)
   add_custom_command(
     OUTPUT ${_kubrel_png}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/data
-    COMMAND ${KUBREL_CONVERT} ${PROJECT_SOURCE_DIR}/res/MAINICON.ico PNG32:${_kubrel_png}
+    # No time chunks: the PNG is the same whenever it is made.
+    COMMAND ${KUBREL_CONVERT} ${PROJECT_SOURCE_DIR}/res/MAINICON.ico
+            -define png:exclude-chunks=date,time PNG32:${_kubrel_png}
     DEPENDS ${PROJECT_SOURCE_DIR}/res/MAINICON.ico
     COMMENT "Converting res/MAINICON.ico to a 32x32 PNG"
     VERBATIM)
@@ -106,5 +104,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-liberation2, fonts-comfortaa, qt6-translations-l10n")
 # X11 sessions need nothing more; Wayland ones run the game natively with Qt's Wayland plugin.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/CPackTimes.cmake.in ${CMAKE_BINARY_DIR}/CPackTimes.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackTimes.cmake)
 
 include(CPack)

@@ -3,7 +3,7 @@
 # switchers match the running game to its entry and icon.
 source "$(dirname "$0")/lib.sh"
 
-command -v xprop >/dev/null || fail "xprop is not installed: run scripts/install-deps"
+command -v xprop >/dev/null || fail "xprop is not installed: run scripts/install-deps --test"
 entries=("${KUBREL_DATA:-}"/*.desktop)
 [[ ${#entries[@]} -eq 1 && -f ${entries[0]} ]] ||
     fail "expected one desktop entry in KUBREL_DATA='${KUBREL_DATA:-}', found: ${entries[*]}"
