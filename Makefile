@@ -30,9 +30,9 @@ test: deps-test
 
 # Reproducible: the same commit gives the same bytes whatever the folder, umask, locale or clock.
 package: deps-package
-	cmake --preset default
-	cmake --build --preset default
-	cd build/default && umask 022 && cpack -G DEB
+	cmake --preset package
+	cmake --build --preset package
+	cd build/package && umask 022 && cpack -G DEB
 
 bench: deps-test
 	scripts/bench

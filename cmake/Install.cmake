@@ -105,7 +105,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # X11 sessions need nothing more; Wayland ones run the game natively with Qt's Wayland plugin.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
-configure_file(${CMAKE_CURRENT_LIST_DIR}/CPackTimes.cmake.in ${CMAKE_BINARY_DIR}/CPackTimes.cmake @ONLY)
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackTimes.cmake)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/CPackReproducible.cmake.in ${CMAKE_BINARY_DIR}/CPackReproducible.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackReproducible.cmake)
 
 include(CPack)
