@@ -68,7 +68,9 @@ if(KUBREL_CONVERT)
   install(FILES ${_kubrel_png}
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 else()
-  message(WARNING "ImageMagick's convert was not found: the 32x32 PNG icon will not be installed")
+  # A player's build needs no icon file; the package set brings convert, and install.deb
+  # fails on a package without the icon.
+  message(STATUS "ImageMagick's convert is not installed: installs and packages leave out the 32x32 PNG icon (scripts/install-deps --package brings it)")
 endif()
 
 # The changelog and the manual pages are kept plain in doc/ and compressed for installation.
