@@ -1,28 +1,41 @@
 # The two front-door commands: `make run` and `make test`. Everything else is CMake.
-.PHONY: deps build run test package bench clean
+.PHONY: deps deps-package deps-test build run test package bench clean
 
 deps:
 	scripts/install-deps
 
+deps-package:
+	scripts/install-deps --package
+
+deps-test:
+	scripts/install-deps --test
+
+# A player's build: the game only, and none of the test tools.
 build: deps
 	cmake --preset default
-	cmake --build --preset default
+	cmake --build --preset default --target kubrel
 
 run: build
 	./build/default/src/kubrel
 
-test: build
+# Every test tool must be there: a missing one stops configuration instead of a part of the suite.
+test: deps-test
+	cmake --preset default -DKUBREL_TESTS=ON
+	cmake --build --preset default
 	ctest --preset default
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
 	scripts/run-fuzz
 
-bench: deps
-	scripts/bench
+# Reproducible: the same commit gives the same bytes whatever the folder, umask, locale or clock.
+package: deps-package
+	cmake --preset package
+	cmake --build --preset package
+	cd build/package && umask 022 && cpack -G DEB
 
-package: build
-	cd build/default && cpack -G DEB
+bench: deps-test
+	scripts/bench
 
 clean:
 	rm -rf build

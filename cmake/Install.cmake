@@ -11,10 +11,6 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(KUBREL_INSTALL_GAMESDIR games)
 
 if(TARGET kubrel)
-  # Full RELRO, as Debian hardens its own packages: with every symbol bound at start the
-  # whole relocation table can be made read-only. The game in the build tree is the same.
-  target_link_options(kubrel PRIVATE LINKER:-z,now)
-
   install(TARGETS kubrel RUNTIME DESTINATION ${KUBREL_INSTALL_GAMESDIR})
   # Stripping keeps the compiler's version note; Debian's own stripping drops it as well.
   set(_kubrel_drop_comment [[
@@ -62,7 +58,9 @@ if(KUBREL_CONVERT)
   add_custom_command(
     OUTPUT ${_kubrel_png}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/data
-    COMMAND ${KUBREL_CONVERT} ${PROJECT_SOURCE_DIR}/res/MAINICON.ico PNG32:${_kubrel_png}
+    # No time chunks: the PNG is the same whenever it is made.
+    COMMAND ${KUBREL_CONVERT} ${PROJECT_SOURCE_DIR}/res/MAINICON.ico
+            -define png:exclude-chunks=date,time PNG32:${_kubrel_png}
     DEPENDS ${PROJECT_SOURCE_DIR}/res/MAINICON.ico
     COMMENT "Converting res/MAINICON.ico to a 32x32 PNG"
     VERBATIM)
@@ -70,7 +68,9 @@ if(KUBREL_CONVERT)
   install(FILES ${_kubrel_png}
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 else()
-  message(WARNING "ImageMagick's convert was not found: the 32x32 PNG icon will not be installed")
+  # A player's build needs no icon file; the package set brings convert, and install.deb
+  # fails on a package without the icon.
+  message(STATUS "ImageMagick's convert is not installed: installs and packages leave out the 32x32 PNG icon (scripts/install-deps --package brings it)")
 endif()
 
 # The changelog and the manual pages are kept plain in doc/ and compressed for installation.
@@ -106,5 +106,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-liberation2, fonts-comfortaa, qt6-translations-l10n")
 # X11 sessions need nothing more; Wayland ones run the game natively with Qt's Wayland plugin.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/CPackReproducible.cmake.in ${CMAKE_BINARY_DIR}/CPackReproducible.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackReproducible.cmake)
 
 include(CPack)

@@ -6,7 +6,7 @@ build=$1 out=$2 version=$3
 
 rm -rf "$out"
 mkdir -p "$out"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+(umask 022 && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null)
 debs=("$out"/kubrel_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one kubrel_*.deb in $out"
 deb=${debs[0]}
