@@ -44,6 +44,9 @@ protected:
         const bool Handled = QMainWindow::event(Event);
         if (Event->type() == QEvent::Show || Event->type() == QEvent::Move)
             FForm.FrameChanged();
+        // The desktop switched its scheme: what reads on the fixed colours is decided anew.
+        if (Event->type() == QEvent::ApplicationPaletteChange)
+            FForm.ApplyColours();
         return Handled;
     }
 
