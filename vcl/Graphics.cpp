@@ -38,12 +38,6 @@ double Luminance(const QColor& Color)
     return 0.2126 * Linear(Color.redF()) + 0.7152 * Linear(Color.greenF()) + 0.0722 * Linear(Color.blueF());
 }
 
-QColor Mixed(const QColor& From, const QColor& To, double Share)
-{
-    const auto Channel = [Share](int A, int B) { return static_cast<int>(std::lround(A + (B - A) * Share)); };
-    return QColor(Channel(From.red(), To.red()), Channel(From.green(), To.green()), Channel(From.blue(), To.blue()));
-}
-
 double LeastContrast(const QColor& Paper, const std::vector<QColor>& Inks)
 {
     double Least = std::numeric_limits<double>::infinity();
@@ -67,8 +61,9 @@ double ContrastRatio(const QColor& A, const QColor& B)
 // on the white window would vanish, so:
 // - clWindowText on a ground it does not read on becomes black, the classic window text, or
 //   white where that reads better;
-// - clBtnFace under fixed text it does not carry is lightened (or darkened) by the least step
-//   that lets every fixed colour on it read; a dark face under green ends up light.
+// - clBtnFace under fixed text it does not carry becomes white, or black where that carries it
+//   better. Nothing less will do: thin anti-aliased strokes never reach their full colour, and
+//   the green lines measure about 4.0:1 even on #F0F0F0, which carries #008000 at 4.5:1.
 QColor InkOn(TColor Ink, const QColor& Paper)
 {
     const QColor Scheme = ToQColor(Ink);
@@ -88,17 +83,9 @@ QColor PaperUnder(TColor Paper, const std::vector<TColor>& Inks)
             Fixed.push_back(ToQColor(Ink));
     if (!IsSystemColor(Paper) || LeastContrast(Scheme, Fixed) >= ReadableContrast)
         return Scheme;
-    constexpr int Steps = 255;
-    QColor Best = Scheme;
-    for (int Step = 1; Step <= Steps; ++Step)
-        for (const QColor& End : {QColor(Qt::white), QColor(Qt::black)}) {
-            const QColor Candidate = Mixed(Scheme, End, double(Step) / Steps);
-            if (LeastContrast(Candidate, Fixed) >= ReadableContrast)
-                return Candidate;
-            if (LeastContrast(Candidate, Fixed) > LeastContrast(Best, Fixed))
-                Best = Candidate;
-        }
-    return Best;
+    const QColor Black(Qt::black);
+    const QColor White(Qt::white);
+    return LeastContrast(White, Fixed) >= LeastContrast(Black, Fixed) ? White : Black;
 }
 
 namespace {
