@@ -44,10 +44,16 @@ protected:
         const bool Handled = QMainWindow::event(Event);
         if (Event->type() == QEvent::Show || Event->type() == QEvent::Move)
             FForm.FrameChanged();
-        // The desktop switched its scheme: what reads on the fixed colours is decided anew.
-        if (Event->type() == QEvent::ApplicationPaletteChange)
-            FForm.ApplyColours();
         return Handled;
+    }
+
+    // The desktop switched schemes: what reads on the fixed colours is decided anew. Qt does not
+    // tell every window so, but always tells the application.
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == QCoreApplication::instance() && Event->type() == QEvent::ApplicationPaletteChange)
+            FForm.ApplyColours();
+        return QMainWindow::eventFilter(Watched, Event);
     }
 
 private:
@@ -57,6 +63,7 @@ private:
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new TFormWindow(*this)), FClient(new QWidget)
 {
     Window()->setCentralWidget(FClient);
+    QCoreApplication::instance()->installEventFilter(Window());
     SetVisible(false);
 }
 
