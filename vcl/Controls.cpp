@@ -136,23 +136,54 @@ void TControl::FontChanged()
     if (!Surface)
         return;
     Surface->setFont(ToQFont(FFont));
-    QPalette Palette = Surface->palette();
-    const QColor Ink = ToQColor(FFont.Color);
-    for (const auto Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        Palette.setColor(Role, Ink);
-    Surface->setPalette(Palette);
+    ColoursChanged();
 }
 
 void TControl::ColorChanged()
+{
+    FColorShown = true;
+    ColoursChanged();
+}
+
+void TControl::ColoursChanged()
+{
+    TControl* Top = this;
+    while (Top->FParent)
+        Top = Top->FParent;
+    Top->ApplyColours();
+}
+
+QColor TControl::Paper() const
+{
+    if (FParentColor && FParent)
+        return FParent->Paper();
+    return PaperUnder(FColor, InksOnPaper());
+}
+
+void TControl::SetInk(QPalette& Palette, const QColor& Ink) const
+{
+    Palette.setColor(QPalette::WindowText, Ink);
+}
+
+std::vector<TColor> TControl::InksOnPaper() const
+{
+    return {FFont.Color};
+}
+
+void TControl::ApplyColours()
 {
     QWidget* Surface = SurfaceHandle();
     if (!Surface)
         return;
     QPalette Palette = Surface->palette();
-    Palette.setColor(QPalette::Window, ToQColor(FColor));
+    const QColor Ground = Paper();
+    if (FColorShown) {
+        Palette.setColor(QPalette::Window, Ground);
+        Surface->setBackgroundRole(QPalette::Window); // a check box would fill with the button colour
+        Surface->setAutoFillBackground(true);
+    }
+    SetInk(Palette, InkOn(FFont.Color, Ground));
     Surface->setPalette(Palette);
-    Surface->setBackgroundRole(QPalette::Window); // a check box would fill with the button colour
-    Surface->setAutoFillBackground(true);
 }
 
 bool TControl::ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)
@@ -248,6 +279,23 @@ void TWinControl::ColorChanged()
     for (TControl* Child : FControls)
         if (Child->FParentColor)
             Child->ParentColorChanged();
+}
+
+std::vector<TColor> TWinControl::InksOnPaper() const
+{
+    // A label is drawn straight on its parent's ground when it takes the parent's colour.
+    std::vector<TColor> Inks = TControl::InksOnPaper();
+    for (const TControl* Child : FControls)
+        if (!Child->IsWindowed() && Child->FParentColor)
+            Inks.push_back(Child->FFont.Color);
+    return Inks;
+}
+
+void TWinControl::ApplyColours()
+{
+    TControl::ApplyColours();
+    for (TControl* Child : FControls)
+        Child->ApplyColours();
 }
 
 bool TWinControl::ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)

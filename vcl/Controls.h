@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class QColor;
+class QPalette;
 class QWidget;
 class TWinControl;
 
@@ -58,6 +60,15 @@ protected:
     virtual void FontChanged();
     virtual void ColorChanged();
 
+    // What the control's text is drawn on, as shown under the desktop's scheme.
+    virtual QColor Paper() const;
+    // Sets the palette role that the control's widget draws its text with.
+    virtual void SetInk(QPalette& Palette, const QColor& Ink) const;
+    // The font colours drawn straight on this control's ground.
+    virtual std::vector<TColor> InksOnPaper() const;
+    // Resolves the control's system colours against the fixed ones they meet (see Graphics.cpp).
+    virtual void ApplyColours();
+
 private:
     friend class TWinControl;
     bool ReadFontProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader);
@@ -66,6 +77,8 @@ private:
     // A description sets a font a property at a time: it is applied once, when reading ends.
     void ApplyFont();
     void ApplyColor();
+    // A system colour depends on the fixed colours around it, so a change re-resolves the window.
+    void ColoursChanged();
 
     QWidget* FHandle;
     TWinControl* FParent = nullptr;
@@ -81,6 +94,7 @@ private:
     bool FParentFont = true;
     bool FFontPending = false;
     bool FColorPending = false;
+    bool FColorShown = false;
 
 protected:
     void SetParentColor(bool Value) { FParentColor = Value; }
@@ -103,6 +117,8 @@ protected:
 
     void FontChanged() override;
     void ColorChanged() override;
+    std::vector<TColor> InksOnPaper() const override;
+    void ApplyColours() override;
 
 private:
     friend class TControl;

@@ -49,6 +49,15 @@ protected:
         return Handled;
     }
 
+    // The desktop switched schemes: what reads on the fixed colours is decided anew. Qt does not
+    // tell every window so, but always tells the application.
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == QCoreApplication::instance() && Event->type() == QEvent::ApplicationPaletteChange)
+            FForm.ApplyColours();
+        return QMainWindow::eventFilter(Watched, Event);
+    }
+
 private:
     TForm& FForm;
 };
@@ -56,6 +65,7 @@ private:
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new TFormWindow(*this)), FClient(new QWidget)
 {
     Window()->setCentralWidget(FClient);
+    QCoreApplication::instance()->installEventFilter(Window());
     SetVisible(false);
 }
 

@@ -6,7 +6,9 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 QColor ToQColor(TColor Color)
 {
@@ -18,6 +20,72 @@ QColor ToQColor(TColor Color)
     default:
         return QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
     }
+}
+
+namespace {
+
+bool IsSystemColor(TColor Color)
+{
+    return (Color & 0xFF000000) != 0;
+}
+
+// WCAG 2's relative luminance.
+double Luminance(const QColor& Color)
+{
+    const auto Linear = [](double Channel) {
+        return Channel <= 0.04045 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Linear(Color.redF()) + 0.7152 * Linear(Color.greenF()) + 0.0722 * Linear(Color.blueF());
+}
+
+double LeastContrast(const QColor& Paper, const std::vector<QColor>& Inks)
+{
+    double Least = std::numeric_limits<double>::infinity();
+    for (const QColor& Ink : Inks)
+        Least = std::min(Least, ContrastRatio(Paper, Ink));
+    return Least;
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& A, const QColor& B)
+{
+    const double First = Luminance(A);
+    const double Second = Luminance(B);
+    return (std::max(First, Second) + 0.05) / (std::min(First, Second) + 0.05);
+}
+
+// How the desktop's scheme meets the design. Fixed colours (clWhite, clPurple, clGreen,
+// clSilver) are drawn as designed. A system colour follows the scheme wherever it reads against
+// the fixed colours it meets (ReadableContrast); where it does not, a dark scheme's light text
+// on the white window would vanish, so:
+// - clWindowText on a ground it does not read on becomes black, the classic window text, or
+//   white where that reads better;
+// - clBtnFace under fixed text it does not carry becomes white, or black where that carries it
+//   better. Nothing less will do: thin anti-aliased strokes never reach their full colour, and
+//   the green lines measure about 4.0:1 even on #F0F0F0, which carries #008000 at 4.5:1.
+QColor InkOn(TColor Ink, const QColor& Paper)
+{
+    const QColor Scheme = ToQColor(Ink);
+    if (!IsSystemColor(Ink) || ContrastRatio(Scheme, Paper) >= ReadableContrast)
+        return Scheme;
+    const QColor Black(Qt::black);
+    const QColor White(Qt::white);
+    return ContrastRatio(Black, Paper) >= ContrastRatio(White, Paper) ? Black : White;
+}
+
+QColor PaperUnder(TColor Paper, const std::vector<TColor>& Inks)
+{
+    const QColor Scheme = ToQColor(Paper);
+    std::vector<QColor> Fixed;
+    for (const TColor Ink : Inks)
+        if (!IsSystemColor(Ink))
+            Fixed.push_back(ToQColor(Ink));
+    if (!IsSystemColor(Paper) || LeastContrast(Scheme, Fixed) >= ReadableContrast)
+        return Scheme;
+    const QColor Black(Qt::black);
+    const QColor White(Qt::white);
+    return LeastContrast(White, Fixed) >= LeastContrast(Black, Fixed) ? White : Black;
 }
 
 namespace {

@@ -158,6 +158,17 @@ void TEdit::FontChanged()
     SetBounds(Left(), Top(), Width(), Widget()->sizeHint().height());
 }
 
+QColor TEdit::Paper() const
+{
+    // The entry keeps the scheme's own field colour, whatever the window around it.
+    return QApplication::palette().color(QPalette::Base);
+}
+
+void TEdit::SetInk(QPalette& Palette, const QColor& Ink) const
+{
+    Palette.setColor(QPalette::Text, Ink);
+}
+
 bool TEdit::ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)
 {
     if (PropertyName == "Text")
@@ -189,6 +200,16 @@ void TButton::Click()
 void TButton::CaptionChanged()
 {
     Widget()->setText(ToQString(GetCaption()));
+}
+
+QColor TButton::Paper() const
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+void TButton::SetInk(QPalette& Palette, const QColor& Ink) const
+{
+    Palette.setColor(QPalette::ButtonText, Ink);
 }
 
 bool TButton::ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)

@@ -49,6 +49,8 @@ public:
 
 protected:
     void FontChanged() override;
+    QColor Paper() const override;
+    void SetInk(QPalette& Palette, const QColor& Ink) const override;
 
 private:
     QLineEdit* Widget() const;
@@ -66,6 +68,8 @@ public:
 
 protected:
     void CaptionChanged() override;
+    QColor Paper() const override;
+    void SetInk(QPalette& Palette, const QColor& Ink) const override;
 
 private:
     QPushButton* Widget() const;

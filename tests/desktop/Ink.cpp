@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -57,4 +60,69 @@ QImage FreeText(const QString& Text, const QFont& Font, const QColor& Ink, const
     Painter.setPen(Ink);
     Painter.drawText(QPoint(Margin, Margin + Metrics.ascent()), Text);
     return Image;
+}
+
+namespace {
+
+double RelativeLuminance(const QColor& Colour)
+{
+    const auto Linear = [](int Channel) {
+        const double C = Channel / 255.0;
+        return C <= 0.04045 ? C / 12.92 : std::pow((C + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Linear(Colour.red()) + 0.7152 * Linear(Colour.green()) + 0.0722 * Linear(Colour.blue());
+}
+
+// A colour drawn in fewer pixels than this share of the ink is taken for an anti-aliased edge.
+constexpr double LeastInkShare = 0.02;
+constexpr int LeastInkPixels = 3;
+
+} // namespace
+
+double MeasuredContrast(const QColor& A, const QColor& B)
+{
+    const double La = RelativeLuminance(A);
+    const double Lb = RelativeLuminance(B);
+    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+
+TTextColours TextColours(const QImage& Area)
+{
+    const QImage Pixels = Area.convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> Counts;
+    std::map<QRgb, int> Shades; // counts by coarse colour: a gradient's rows fall together
+    const auto Shade = [](QRgb Rgb) { return Rgb & 0xF0F0F0; };
+    for (int Y = 0; Y < Pixels.height(); ++Y) {
+        const auto* Line = reinterpret_cast<const QRgb*>(Pixels.constScanLine(Y));
+        for (int X = 0; X < Pixels.width(); ++X) {
+            ++Counts[Line[X] & RGB_MASK];
+            ++Shades[Shade(Line[X])];
+        }
+    }
+    TTextColours Found;
+    if (Counts.empty())
+        return Found;
+    const auto Most = [](const auto& A, const auto& B) { return A.second < B.second; };
+    const QRgb GroundShade = std::max_element(Shades.begin(), Shades.end(), Most)->first;
+    QRgb Ground = 0;
+    int GroundCount = 0;
+    int InkPixels = 0;
+    for (const auto& [Rgb, Count] : Counts)
+        if (Shade(Rgb) == GroundShade && Count > GroundCount) {
+            Ground = Rgb;
+            GroundCount = Count;
+        }
+    for (const auto& [Rgb, Count] : Counts)
+        if (IsInk(Rgb, Ground))
+            InkPixels += Count;
+    Found.Ground = Found.Ink = QColor::fromRgb(Ground);
+    const int Least = std::max(LeastInkPixels, static_cast<int>(std::ceil(InkPixels * LeastInkShare)));
+    for (const auto& [Rgb, Count] : Counts) {
+        const double Contrast = MeasuredContrast(QColor::fromRgb(Rgb), Found.Ground);
+        if (IsInk(Rgb, Ground) && Count >= Least && Contrast > Found.Contrast) {
+            Found.Ink = QColor::fromRgb(Rgb);
+            Found.Contrast = Contrast;
+        }
+    }
+    return Found;
 }

@@ -18,3 +18,17 @@ QImage DrawnAt(QWidget* Widget, qreal DevicePixelRatio);
 // Text drawn in Font and Ink with room to spare on every side, so none of it is cut off.
 QImage FreeText(const QString& Text, const QFont& Font, const QColor& Ink, const QColor& Background,
                 qreal DevicePixelRatio);
+
+// What a piece of text is drawn in and on, found from the pixels alone: the commonest colour
+// (of the commonest shade, so that a gradient counts as one) is the ground; the ink is the
+// colour that stands out from it most among those clearly apart from it and drawn in more than a
+// few pixels (anti-aliased edges are mixtures; the stem of a glyph is solid).
+struct TTextColours {
+    QColor Ground;
+    QColor Ink;
+    double Contrast = 1; // WCAG 2's contrast ratio of the two, 1 to 21
+};
+TTextColours TextColours(const QImage& Area);
+
+// WCAG 2's contrast ratio, computed here apart from the program's own.
+double MeasuredContrast(const QColor& A, const QColor& B);

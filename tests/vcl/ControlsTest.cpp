@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTest>
 
 #include <cmath>
@@ -73,4 +75,43 @@ TEST_F(Controls, EnterPressesTheFocusedButtonButNotFromTheEntry)
     QTest::keyClick(Form->Go->Handle(), Qt::Key_Return);
     QTest::keyClick(Form->Go->Handle(), Qt::Key_Space);
     EXPECT_EQ(Form->GoClicks, 2);
+}
+
+TEST_F(Controls, ASystemColourGivesWayOnlyWhereItWouldNotReadOnAFixedOne)
+{
+    const QColor Black(Qt::black), White(Qt::white), Purple(0x80, 0x00, 0x80);
+    const QColor DarkGround(0x20, 0x23, 0x26), DarkText(0xFC, 0xFC, 0xFC);
+    const auto Ink = [](TControl* Control, QPalette::ColorRole Role) { return Control->Handle()->palette().color(Role); };
+    const auto Ground = [this] { return Form->ClientHandle()->palette().color(QPalette::Window); };
+    const QPalette Light = QApplication::palette();
+    QPalette Dark;
+    for (const auto Role : {QPalette::Window, QPalette::Button})
+        Dark.setColor(Role, DarkGround);
+    for (const auto Role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        Dark.setColor(Role, DarkText);
+    Dark.setColor(QPalette::Base, QColor(0x14, 0x16, 0x18));
+
+    // The scheme changes while the form is shown, as a desktop switching to dark does.
+    QApplication::setPalette(Dark);
+    struct TRow {
+        TColor FormColour;
+        QColor Ground;
+    };
+    // A dark face cannot carry the purple title; white can, and then black text reads on it.
+    for (const TRow& Row : {TRow{clWhite, White}, TRow{clBtnFace, White}}) {
+        SCOPED_TRACE(Row.FormColour);
+        Form->SetColor(Row.FormColour);
+        EXPECT_EQ(Ground(), Row.Ground);
+        EXPECT_EQ(Ink(Form->Title, QPalette::WindowText), Purple) << "a fixed colour stays as designed";
+        EXPECT_EQ(Ink(Form->Plain, QPalette::WindowText), Black) << "the scheme's light text would vanish";
+        EXPECT_EQ(Ink(Form->Entry, QPalette::Text), DarkText) << "the entry keeps the scheme's own field";
+        EXPECT_EQ(Ink(Form->Go, QPalette::ButtonText), DarkText);
+        EXPECT_EQ(Form->Box->Handle()->palette().color(QPalette::Window), DarkGround) << "no fixed text on the panel";
+    }
+
+    // Back to light: the scheme's face carries the purple, and the buttons' text is dark again.
+    QApplication::setPalette(Light);
+    EXPECT_EQ(Ground(), Light.color(QPalette::Button));
+    EXPECT_EQ(Ink(Form->Plain, QPalette::WindowText), Light.color(QPalette::WindowText));
+    EXPECT_EQ(Ink(Form->Go, QPalette::ButtonText), Light.color(QPalette::WindowText));
 }
