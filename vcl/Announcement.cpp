@@ -37,13 +37,16 @@ void TAnnouncement::CaptionChanged(const TControl& Control, const String& OldCap
 {
     if (!Innermost)
         return;
-    for (const auto& Change : Innermost->FChanges)
-        if (Change->Control == &Control) {
-            Change->NewCaption = NewCaption;
-            return;
+    auto& Changes = Innermost->FChanges;
+    // In the order the captions took their last value, which is the order they are read in.
+    String FirstCaption = OldCaption;
+    for (auto It = Changes.begin(); It != Changes.end(); ++It)
+        if ((*It)->Control == &Control) {
+            FirstCaption = (*It)->OldCaption;
+            Changes.erase(It);
+            break;
         }
-    Innermost->FChanges.push_back(
-        std::make_unique<TChange>(TChange{&Control, Control.Handle(), OldCaption, NewCaption}));
+    Changes.push_back(std::make_unique<TChange>(TChange{&Control, Control.Handle(), FirstCaption, NewCaption}));
 }
 
 TAnnouncement::~TAnnouncement()

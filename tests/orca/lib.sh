@@ -172,5 +172,13 @@ expect_no_speech()
     fi
 }
 
+# Clicks the main window's menu bar X pixels from its left edge: "Настройка" at 43, "Об авторе" at 124.
+menu_item()
+{
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$MAIN")" || fail "no geometry for the main window"
+    xdotool mousemove $((X + $1)) $((Y + 8)) click 1 || fail "could not click the menu"
+}
+
 key() { xdotool key --delay 50 "$@" || fail "could not press $*"; }
 type_text() { xdotool type --delay 50 "$1" || fail "could not type $1"; }
