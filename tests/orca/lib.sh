@@ -127,7 +127,8 @@ start_orca()
     ORCA_PID=$!
     PIDS+=("$ORCA_PID")
     HEARD=0
-    expect_speech 'Screen reader on'
+    # Orca takes seconds to start on a busy machine, more than any answer.
+    ORCA_TIMEOUT=$((ORCA_TIMEOUT * 3)) expect_speech 'Screen reader on'
 }
 
 stop_orca()
