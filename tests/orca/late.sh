@@ -12,7 +12,7 @@ for round in first second; do
     expect_speech '^Введи число text'
     type_text 50
     key Tab space
-    expect_speech '^notification (Мое число (больше|меньше), чем 50|Ты угадал!)'
+    expect_speech '^notification (ОК )?(Мое число (больше|меньше), чем 50|Ты угадал!)'
     log "heard by the $round Orca"
     stop_orca
 done

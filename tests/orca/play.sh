@@ -48,7 +48,7 @@ within "$ORCA_TIMEOUT" bash -c '! xdotool search --onlyvisible --name "^$0\$" >/
 timeout "$ORCA_TIMEOUT" xdotool windowfocus --sync "$MAIN" || fail "the main window took no focus"
 key shift+Tab
 guess 50
-expect_speech '^notification (Мое число (больше|меньше), чем 50|Ты угадал!)'
+expect_speech '^notification (ОК )?(Мое число (больше|меньше), чем 50|Ты угадал!)'
 
 # The error box is read as an alert, its message with it.
 key shift+Tab
