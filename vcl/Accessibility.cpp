@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
-#include <QPointer>
 
 namespace {
 
@@ -82,7 +81,12 @@ void Announce(QWidget* Window, const QString& Text)
     QWidget* Surface = Form && Form->centralWidget() ? Form->centralWidget() : Window;
     // Made anew each time: a screen reader keeps what it read of an object, so a new text on
     // the old one could be read stale.
-    delete Surface->findChild<TNotification*>(QString(), Qt::FindDirectChildrenOnly);
+    // Not findChild: the class has no meta-object of its own, so that would take any widget.
+    for (QObject* Child : Surface->children())
+        if (dynamic_cast<TNotification*>(Child)) {
+            delete Child;
+            break;
+        }
     auto* Notification = new TNotification(Surface);
     Notification->setAccessibleName(Text);
     Notification->setFocusPolicy(Qt::NoFocus);
