@@ -46,7 +46,18 @@ fail()
     exit 1
 }
 
-stop() { kill "$1" 2>/dev/null && wait "$1" 2>/dev/null; }
+# Ends a process the test started, asking first, and forcing it after a few seconds.
+stop()
+{
+    local i
+    kill "$1" 2>/dev/null || return 0
+    for ((i = 0; i < 50; i++)); do
+        [[ $(ps -o stat= -p "$1" 2>/dev/null) == [^Z]* ]] || break
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
 
 cleanup()
 {
