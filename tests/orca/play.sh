@@ -55,6 +55,10 @@ key shift+Tab
 guess abc
 expect_speech '^alert kubrel'
 expect_speech "^'abc' is not a valid integer value"
+# Pressed before Orca has read the box's button, Return closes the box under it.
+expect_speech '^(OK|ОК) push button'
 key Return
-expect_speech '^ОК push button'
+# Without a window manager nothing activates the main window again, so Orca has nothing to say.
+within "$ORCA_TIMEOUT" bash -c '! xdotool search --onlyvisible --name "^$0\$" >/dev/null' "$ERROR_TITLE" ||
+    fail "the error box is still shown after Return"
 log "ok"
