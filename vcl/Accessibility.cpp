@@ -64,9 +64,13 @@ protected:
 
 void PrepareAccessibility()
 {
-    // The variable is Qt's own; a user who set it keeps their choice.
-    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
-        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    // The variable is Qt's own, and Qt takes any value, even "0", as on: "0" is the user's way
+    // to leave joining to the desktop's screen-reader setting again.
+    const char* const AlwaysOn = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
+    if (!qEnvironmentVariableIsSet(AlwaysOn))
+        qputenv(AlwaysOn, "1");
+    else if (qgetenv(AlwaysOn) == "0")
+        qunsetenv(AlwaysOn);
 }
 
 void InstallAccessibility()
