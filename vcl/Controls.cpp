@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "Announcement.h"
 #include "FormReader.h"
 #include "QtBridge.h"
 
@@ -78,8 +79,10 @@ void TControl::VisibleChanged()
 
 void TControl::SetCaption(const String& Value)
 {
+    const String Old = FCaption;
     FCaption = Value;
     CaptionChanged();
+    TAnnouncement::CaptionChanged(*this, Old, FCaption);
 }
 
 void TControl::SetColor(TColor Value)

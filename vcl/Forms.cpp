@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "Accessibility.h"
+#include "Announcement.h"
 #include "Dialogs.h"
 #include "Menus.h"
 #include "ModalClose.h"
@@ -257,8 +259,10 @@ TApplication::~TApplication()
 
 void TApplication::Initialize(int& argc, char** argv)
 {
+    PrepareAccessibility();
     if (!QApplication::instance())
         FQtApplication = OpenDisplay(argc, argv);
+    InstallAccessibility();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new TLayerStyle);
     // The Wayland app_id; on X11 the window class stays the executable's name, which the
@@ -302,9 +306,11 @@ void TApplication::Terminate()
 
 void TApplication::Dispatch(const TNotifyEvent& Event, TObject* Sender)
 {
+    TAnnouncement Answer;
     try {
         Event(Sender);
     } catch (...) {
+        Answer.Discard();
         HandleException(Sender);
     }
 }

@@ -91,3 +91,19 @@ TEST_F(Game, AfterAboutFromTheKeyboardTheKeysGoToTheEntryAgain)
     QTest::keyClick(Window, Qt::Key_2);
     EXPECT_EQ(EntryText(), "12");
 }
+
+TEST_F(Game, EscapeClosesAboutAsItsCloseBoxDoes)
+{
+    PlanSecret(50);
+    Enter("44");
+    bool Closed = false;
+    WithModalWindow([] { Choose(Form1->N2); },
+                    [&](QWidget* Modal) {
+                        QTest::keyClick(Modal, Qt::Key_Escape);
+                        Closed = QTest::qWaitFor([Modal] { return !Modal->isVisible(); });
+                    });
+    EXPECT_TRUE(Closed) << "Escape hides the About window";
+    EXPECT_FALSE(Form2->Handle()->isVisible());
+    Press();
+    EXPECT_EQ(ResultLine(), "Мое число больше, чем 44");
+}

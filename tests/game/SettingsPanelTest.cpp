@@ -130,3 +130,14 @@ TEST_F(Game, WithTheOptionClearedPlayAgainEvaluatesTheSameNumber)
     EXPECT_EQ(ResultLine(), "Мое число больше, чем 50") << "the same number, against the new secret";
     EXPECT_EQ(Attempts, 2);
 }
+
+TEST_F(Game, TheShownPanelTakesTheFocusToItsCheckBoxAndGivesItBack)
+{
+    for (TWinControl* HadIt : {static_cast<TWinControl*>(Form1->Edit1), static_cast<TWinControl*>(Form1->Button1)}) {
+        HadIt->Handle()->setFocus();
+        OpenPanel();
+        EXPECT_TRUE(QTest::qWaitFor([] { return Form1->CheckBox1->Handle()->hasFocus(); })) << HadIt->Name;
+        ClosePanel();
+        EXPECT_TRUE(QTest::qWaitFor([HadIt] { return HadIt->Handle()->hasFocus(); })) << HadIt->Name;
+    }
+}

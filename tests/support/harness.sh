@@ -94,7 +94,7 @@ require_tools()
 {
     local tool
     for tool in "$@"; do
-        command -v "$tool" >/dev/null || fail "$tool is not installed: run scripts/install-deps"
+        command -v "$tool" >/dev/null || fail "$tool is not installed: run scripts/install-deps --test"
     done
 }
 
@@ -131,7 +131,7 @@ ended_before()
 {
     local plugin
     plugin=$(grep -o 'platform plugin "[^"]*"' "$E2E_DIR/kubrel.log" 2>/dev/null | head -n 1)
-    [[ -z $plugin ]] || fail "Qt's $plugin is missing: run scripts/install-deps"
+    [[ -z $plugin ]] || fail "Qt's $plugin is missing: run scripts/install-deps --test"
     fail "the program ended before '$1' appeared"
 }
 

@@ -1,0 +1,196 @@
+# Shared by the screen-reader tests: a private desktop session (X server, session bus, the
+# accessibility bus), Orca on it with its speech read back from its debug log, and the game.
+# Sourced, with KUBREL naming the built game. Every wait is bounded by ORCA_TIMEOUT seconds.
+# shellcheck disable=SC2034 # what is set here is read by the scripts that source it
+
+set -u -o pipefail
+
+ORCA_TIMEOUT=${ORCA_TIMEOUT:-20}
+MAIN_TITLE='Кубрель'
+ABOUT_TITLE='Об авторе'
+ERROR_TITLE='kubrel'
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+TEST_NAME=$(basename "$0" .sh)
+
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
+
+SCRATCH=$(mktemp -d)
+# Orca, speech-dispatcher and the game keep their settings and sockets here, not in the
+# user's home.
+export HOME=$SCRATCH/home XDG_RUNTIME_DIR=$SCRATCH/runtime
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+SPEECH_LOG=$SCRATCH/orca.log
+HEARD=0 # lines of the log already matched
+PIDS=()
+APP_PID= ORCA_PID=
+
+log() { printf '%s: %s\n' "$TEST_NAME" "$*" >&2; }
+
+# Each utterance, as Orca logs it: the text in quotes, then the voice's settings.
+spoken() { grep -a "SPEECH OUTPUT:" "$SPEECH_LOG" 2>/dev/null | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{.*$//" -e "s/'$//"; }
+
+fail()
+{
+    log "FAIL: $*"
+    log "Orca said:"
+    spoken | sed 's/^/    /' >&2
+    [[ -s $SCRATCH/kubrel.log ]] && { log "program output:"; sed 's/^/    /' "$SCRATCH/kubrel.log" >&2; }
+    if [[ -n ${ORCA_ARTIFACTS:-} ]] && mkdir -p "$ORCA_ARTIFACTS"; then
+        cp "$SPEECH_LOG" "$ORCA_ARTIFACTS/$TEST_NAME.orca.log" 2>/dev/null
+        [[ -n ${DISPLAY:-} ]] && import -window root "$ORCA_ARTIFACTS/$TEST_NAME.png" 2>/dev/null
+        log "Orca's log and the screen kept in $ORCA_ARTIFACTS"
+    fi
+    exit 1
+}
+
+# Ends a process the test started, asking first, and forcing it after a few seconds.
+stop()
+{
+    local i
+    kill "$1" 2>/dev/null || return 0
+    for ((i = 0; i < 50; i++)); do
+        [[ $(ps -o stat= -p "$1" 2>/dev/null) == [^Z]* ]] || break
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+
+cleanup()
+{
+    local i
+    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
+        stop "${PIDS[i]}"
+    done
+    rm -rf "$SCRATCH"
+}
+trap cleanup EXIT
+trap 'fail "interrupted"' INT TERM
+
+for tool in Xvfb dbus-daemon dbus-send xdotool /usr/libexec/at-spi-bus-launcher /usr/bin/orca \
+    speech-dispatcher /usr/bin/python3; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps --test"
+done
+[[ -x ${KUBREL:-} ]] || fail "KUBREL does not name the built game: '${KUBREL:-}'"
+
+within() # within SECONDS COMMAND...: true once COMMAND succeeds, false after SECONDS
+{
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# The X server, a session bus and the accessibility bus, as a desktop session has them.
+start_session()
+{
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$SCRATCH/display" \
+        >"$SCRATCH/xvfb.log" 2>&1 &
+    PIDS+=($!)
+    within "$ORCA_TIMEOUT" grep -q '^[0-9]' "$SCRATCH/display" || fail "Xvfb gave no display: $(cat "$SCRATCH/xvfb.log")"
+    export DISPLAY=":$(cat "$SCRATCH/display")"
+
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$SCRATCH/bus" 2>"$SCRATCH/dbus.log" &
+    PIDS+=($!)
+    within "$ORCA_TIMEOUT" grep -q . "$SCRATCH/bus" || fail "the session bus did not start: $(cat "$SCRATCH/dbus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$SCRATCH/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$SCRATCH/at-spi.log" 2>&1 &
+    PIDS+=($!)
+    within "$ORCA_TIMEOUT" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "the accessibility bus did not start"
+
+    # Speech goes through espeak-ng to libao's null output: no sound device is needed.
+    printf 'default_driver=null\n' >"$HOME/.libao"
+    sed -e 's/^#* *AudioOutputMethod .*/AudioOutputMethod "libao"/' \
+        -e 's/^#* *DefaultModule .*/DefaultModule espeak-ng/' \
+        /etc/speech-dispatcher/speechd.conf >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+    printf 'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+    grep -q '^AudioOutputMethod "libao"' "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" ||
+        printf 'AudioOutputMethod "libao"\nDefaultModule espeak-ng\n' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+    # Started here, in the foreground, so that it ends with the test; Orca finds its socket in
+    # the runtime directory.
+    speech-dispatcher -s -t 0 -L "$SCRATCH" >"$SCRATCH/speechd.out" 2>&1 &
+    PIDS+=($!)
+    within "$ORCA_TIMEOUT" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
+        fail "speech-dispatcher did not start: $(cat "$SCRATCH/speechd.out")"
+}
+
+# What a desktop does when the user turns the screen reader on or off.
+screen_reader_setting()
+{
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:ScreenReaderEnabled "variant:boolean:$1" >/dev/null ||
+        fail "could not set the screen reader setting to $1"
+}
+
+start_orca()
+{
+    screen_reader_setting true
+    : >"$SPEECH_LOG"
+    /usr/bin/python3 "$HERE/orca-logging.py" "$SPEECH_LOG" >"$SCRATCH/orca.out" 2>&1 &
+    ORCA_PID=$!
+    PIDS+=("$ORCA_PID")
+    HEARD=0
+    # Orca takes seconds to start on a busy machine, more than any answer.
+    ORCA_TIMEOUT=$((ORCA_TIMEOUT * 3)) expect_speech 'Screen reader on'
+}
+
+stop_orca()
+{
+    stop "$ORCA_PID"
+    screen_reader_setting false
+}
+
+start_kubrel()
+{
+    "$KUBREL" >"$SCRATCH/kubrel.log" 2>&1 &
+    APP_PID=$!
+    PIDS+=("$APP_PID")
+    MAIN=$(timeout "$ORCA_TIMEOUT" xdotool search --sync --onlyvisible --name "^$MAIN_TITLE\$" | head -n 1)
+    [[ -n $MAIN ]] || fail "no window '$MAIN_TITLE' within ${ORCA_TIMEOUT}s"
+    # No window manager: the keyboard goes where the test puts it.
+    timeout "$ORCA_TIMEOUT" xdotool windowfocus --sync "$MAIN" || fail "the main window took no focus"
+}
+
+# Waits until Orca has said something matching the extended REGEX since what was last
+# expected; what it said in between is allowed.
+expect_speech()
+{
+    local regex=$1 deadline=$((SECONDS + ORCA_TIMEOUT)) line
+    while :; do
+        line=$(spoken | tail -n +$((HEARD + 1)) | grep -n -E -m 1 -- "$regex" | cut -d: -f1)
+        if [[ -n $line ]]; then
+            HEARD=$((HEARD + line))
+            return 0
+        fi
+        ((SECONDS < deadline)) || fail "Orca did not say /$regex/ within ${ORCA_TIMEOUT}s"
+        sleep 0.1
+    done
+}
+
+# Fails if Orca says something matching REGEX within a short while.
+expect_no_speech()
+{
+    sleep "${2:-1}"
+    if spoken | tail -n +$((HEARD + 1)) | grep -q -E -- "$1"; then
+        fail "Orca said /$1/, which it should not"
+    fi
+}
+
+# Clicks the main window's menu bar X pixels from its left edge: "Настройка" at 43, "Об авторе" at 124.
+menu_item()
+{
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$MAIN")" || fail "no geometry for the main window"
+    xdotool mousemove $((X + $1)) $((Y + 8)) click 1 || fail "could not click the menu"
+}
+
+key() { xdotool key --delay 50 "$@" || fail "could not press $*"; }
+type_text() { xdotool type --delay 50 "$1" || fail "could not type $1"; }

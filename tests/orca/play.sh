@@ -1,0 +1,64 @@
+#!/bin/bash
+# Played from the keyboard with Orca listening: a game by bisection to a win with every answer
+# heard as it comes, the settings panel, About closed by Escape, and a wrong entry.
+source "$(dirname "$0")/lib.sh"
+
+start_session
+start_orca
+start_kubrel
+expect_speech '^Введи число text'
+
+# Enter a guess into the entry (which the game empties after each one) and press ОК.
+guess() { type_text "$1"; key Tab space; }
+
+low=0 high=99 tries=0
+while :; do
+    ((low <= high)) || fail "the answers contradict each other: nothing is left between $low and $high"
+    n=$(((low + high) / 2))
+    tries=$((tries + 1))
+    guess "$n"
+    expect_speech "^notification (Мое число (больше|меньше), чем $n|Ты угадал! Использованных тобой попыток: $tries Сыграть еще!)"
+    answer=$(spoken | sed -n "${HEARD}p")
+    case $answer in
+        *больше*) low=$((n + 1)) ;;
+        *меньше*) high=$((n - 1)) ;;
+        *) break ;;
+    esac
+    key shift+Tab
+    expect_speech '^Введи число text'
+done
+log "won with $n in $tries tries"
+
+# The settings panel from the menu takes the focus to its check box; put away, it gives it
+# back to the button.
+menu_item 43
+expect_speech '^Обновлять строку ввода после нажатия кнопки check box (not )?checked'
+key shift+Tab
+expect_speech '^OK push button'
+key space
+expect_speech '^Сыграть еще! push button'
+
+# About reads itself out when it opens; Escape closes it and the game goes on. Orca 43 reads
+# only the lines of three words or more in a dialog, so not "tarvel.example".
+menu_item 124
+expect_speech '^Об авторе dialog Это самая первая программа, +написанная мной на Ворлис Автор программы - Тарвел'
+key Escape
+within "$ORCA_TIMEOUT" bash -c '! xdotool search --onlyvisible --name "^$0\$" >/dev/null' "$ABOUT_TITLE" ||
+    fail "About is still shown after Escape"
+timeout "$ORCA_TIMEOUT" xdotool windowfocus --sync "$MAIN" || fail "the main window took no focus"
+key shift+Tab
+guess 50
+expect_speech '^notification (ОК )?(Мое число (больше|меньше), чем 50|Ты угадал!)'
+
+# The error box is read as an alert, its message with it.
+key shift+Tab
+guess abc
+expect_speech '^alert kubrel'
+expect_speech "^'abc' is not a valid integer value"
+# Pressed before Orca has read the box's button, Return closes the box under it.
+expect_speech '^(OK|ОК) push button'
+key Return
+# Without a window manager nothing activates the main window again, so Orca has nothing to say.
+within "$ORCA_TIMEOUT" bash -c '! xdotool search --onlyvisible --name "^$0\$" >/dev/null' "$ERROR_TITLE" ||
+    fail "the error box is still shown after Return"
+log "ok"

@@ -1,0 +1,72 @@
+#include "Announcement.h"
+
+#include "Accessibility.h"
+#include "Controls.h"
+#include "QtBridge.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+namespace {
+
+// The announcement of the handler running now; handlers nest through modal showing.
+TAnnouncement* Innermost = nullptr;
+
+} // namespace
+
+struct TAnnouncement::TChange {
+    const TControl* Control;
+    // The widget, not the control, is kept: Qt tells when it is gone.
+    QPointer<QWidget> Widget;
+    String OldCaption;
+    String NewCaption;
+};
+
+TAnnouncement::TAnnouncement() : FOuter(Innermost)
+{
+    Innermost = this;
+}
+
+void TAnnouncement::Discard()
+{
+    FDiscarded = true;
+}
+
+void TAnnouncement::CaptionChanged(const TControl& Control, const String& OldCaption, const String& NewCaption)
+{
+    if (!Innermost)
+        return;
+    auto& Changes = Innermost->FChanges;
+    // In the order the captions took their last value, which is the order they are read in.
+    String FirstCaption = OldCaption;
+    for (auto It = Changes.begin(); It != Changes.end(); ++It)
+        if ((*It)->Control == &Control) {
+            FirstCaption = (*It)->OldCaption;
+            Changes.erase(It);
+            break;
+        }
+    Changes.push_back(std::make_unique<TChange>(TChange{&Control, Control.Handle(), FirstCaption, NewCaption}));
+}
+
+TAnnouncement::~TAnnouncement()
+{
+    Innermost = FOuter;
+    if (FDiscarded)
+        return;
+    QStringList Parts;
+    QWidget* Window = nullptr;
+    for (const auto& Change : FChanges) {
+        QWidget* Widget = Change->Widget;
+        if (!Widget || !Widget->isVisible() || Change->NewCaption == Change->OldCaption)
+            continue;
+        const QString Text = ToQString(Change->NewCaption).trimmed();
+        if (Text.isEmpty())
+            continue;
+        Parts << Text;
+        if (!Window)
+            Window = Widget->window();
+    }
+    if (Window)
+        Announce(Window, Parts.join(' '));
+}

@@ -1,0 +1,31 @@
+// What a handler changes on screen in answer to the user is announced once it returns.
+#pragma once
+
+#include "SysUtils.h"
+
+#include <memory>
+#include <vector>
+
+class TControl;
+
+// Lives while a handler runs; collects the captions it changes and, unless discarded, announces
+// the new ones that are shown, in the order they changed, as one utterance.
+class TAnnouncement {
+public:
+    TAnnouncement();
+    ~TAnnouncement();
+    TAnnouncement(const TAnnouncement&) = delete;
+    TAnnouncement& operator=(const TAnnouncement&) = delete;
+
+    // The handler failed: its error box is what is spoken.
+    void Discard();
+
+    // Called by every control whose caption changes.
+    static void CaptionChanged(const TControl& Control, const String& OldCaption, const String& NewCaption);
+
+private:
+    struct TChange;
+    std::vector<std::unique_ptr<TChange>> FChanges;
+    TAnnouncement* FOuter;
+    bool FDiscarded = false;
+};
