@@ -87,7 +87,7 @@ TEST_F(Announcements, AWinAnnouncesTheResultAndTheCount)
     EXPECT_EQ(NamesAnnounced(Form1->Label6), QStringList{"2"});
 }
 
-TEST_F(Announcements, ARefusedEntryAnnouncesNoResult)
+TEST_F(Announcements, ARefusedEntryAnnouncesNoResultAndShowsNoNotification)
 {
     Guess("-5");
     Heard.clear();
@@ -96,6 +96,7 @@ TEST_F(Announcements, ARefusedEntryAnnouncesNoResult)
     const auto Boxes = WithMessageBoxes([] { ClickOn(Form1->Button1); });
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_TRUE(NamesAnnounced(Form1->Label4).isEmpty());
+    EXPECT_TRUE(NotificationsShown().isEmpty());
     EXPECT_EQ(Shown(Form1->Label4), "Мое число больше, чем -5");
 }
 
@@ -124,15 +125,4 @@ TEST_F(Announcements, AWinIsOneNotificationOfTheLinesAndTheButtonInTheOrderTheyC
     Heard.clear();
     Win();
     EXPECT_EQ(NotificationsShown(), QStringList{"Ты угадал! Использованных тобой попыток: 2 Сыграть еще!"});
-}
-
-TEST_F(Announcements, ARefusedEntryShowsNoNotification)
-{
-    Guess("-5");
-    Heard.clear();
-    QTest::keyClick(Form1->Edit1->Handle(), Qt::Key_A, Qt::ControlModifier);
-    TypeText(Form1->Edit1, "abc");
-    const auto Boxes = WithMessageBoxes([] { ClickOn(Form1->Button1); });
-    ASSERT_EQ(Boxes.size(), 1u);
-    EXPECT_TRUE(NotificationsShown().isEmpty());
 }
