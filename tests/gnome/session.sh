@@ -37,10 +37,14 @@ click_settings() { click_screen $((MAIN_X + 46)) $((MAIN_Y + FRAME_TOP + 10)); }
 
 start_game
 [[ -z $(grep -v '^$' "$E2E_DIR/kubrel.log") ]] || fail "the program complained: $(cat "$E2E_DIR/kubrel.log")"
-frame_geometry "$MAIN"
-MAIN_X=$WIN_X MAIN_Y=$WIN_Y MAIN_W=$WIN_W MAIN_H=$WIN_H
-[[ "$MAIN_X,$MAIN_Y ${MAIN_W}x$MAIN_H" == "177,134 544x356" ]] ||
-    fail "main window framed at $MAIN_X,$MAIN_Y ${MAIN_W}x$MAIN_H, not where the form puts it"
+# The game learns the frame's size only once mutter has framed it, then resizes its inside.
+main_framed_as_designed()
+{
+    frame_geometry "$MAIN"
+    MAIN_X=$WIN_X MAIN_Y=$WIN_Y MAIN_W=$WIN_W MAIN_H=$WIN_H
+    [[ "$MAIN_X,$MAIN_Y ${MAIN_W}x$MAIN_H" == "177,134 544x356" ]]
+}
+main_framed_as_designed || wait_until "the main window framed at 177,134 544x356 as the form puts it (first seen at $MAIN_X,$MAIN_Y ${MAIN_W}x$MAIN_H)" main_framed_as_designed
 wait_until "the main window active" active "$(hex_id "$MAIN")"
 
 keys alt Right Return
