@@ -15,7 +15,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QTimer>
 
 #include <iomanip>
 #include <iostream>
@@ -253,20 +252,11 @@ TEST_F(Contrast, About)
 TEST_F(Contrast, ErrorBox)
 {
     Enter(QStringLiteral("abc"));
-    bool Seen = false;
-    QTimer Poll;
-    QObject::connect(&Poll, &QTimer::timeout, [&] {
-        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (Seen || !Box || !Box->isVisible())
-            return;
-        Seen = true;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(Box));
-        ExpectReadable("error box", MessageBoxTexts(Box));
-        Box->accept();
-    });
-    Poll.start(5);
-    ClickOn(Form1->Button1);
-    EXPECT_TRUE(Seen) << "no error box was shown";
+    WithMessageBox([] { ClickOn(Form1->Button1); },
+                   [](QMessageBox* Box) {
+                       EXPECT_TRUE(QTest::qWaitForWindowExposed(Box));
+                       ExpectReadable("error box", MessageBoxTexts(Box));
+                   });
 }
 
 TEST_F(Contrast, ASchemeSwitchedWhileTheGameRunsIsFollowed)

@@ -145,13 +145,17 @@ std::vector<TShownBox> WithMessageBoxes(const std::function<void()>& Action, boo
     return Boxes;
 }
 
-void WithModalWindow(const std::function<void()>& Action, const std::function<void(QWidget* Modal)>& WhileOpen)
+namespace {
+
+// Runs Action; when a modal window of the kind asked for opens, calls WhileOpen, then closes it.
+void WhileModalShown(const std::function<void()>& Action, bool MessageBox, const char* What,
+                     const std::function<void(QWidget* Modal)>& WhileOpen)
 {
     bool Seen = false;
     QTimer Poll;
     QObject::connect(&Poll, &QTimer::timeout, [&] {
         QWidget* Modal = QApplication::activeModalWidget();
-        if (Seen || !Modal || qobject_cast<QMessageBox*>(Modal) || !Modal->isVisible())
+        if (Seen || !Modal || (qobject_cast<QMessageBox*>(Modal) != nullptr) != MessageBox || !Modal->isVisible())
             return;
         Seen = true;
         WhileOpen(Modal);
@@ -159,5 +163,17 @@ void WithModalWindow(const std::function<void()>& Action, const std::function<vo
     });
     Poll.start(5);
     Action();
-    EXPECT_TRUE(Seen) << "no modal window was shown";
+    EXPECT_TRUE(Seen) << "no " << What << " was shown";
+}
+
+} // namespace
+
+void WithModalWindow(const std::function<void()>& Action, const std::function<void(QWidget* Modal)>& WhileOpen)
+{
+    WhileModalShown(Action, false, "modal window", WhileOpen);
+}
+
+void WithMessageBox(const std::function<void()>& Action, const std::function<void(QMessageBox* Box)>& WhileOpen)
+{
+    WhileModalShown(Action, true, "message box", [&](QWidget* Modal) { WhileOpen(static_cast<QMessageBox*>(Modal)); });
 }

@@ -46,6 +46,9 @@ std::vector<TShownBox> WithMessageBoxes(const std::function<void()>& Action, boo
 // Runs Action; when a modal window other than a message box opens, calls WhileOpen, then closes it.
 void WithModalWindow(const std::function<void()>& Action, const std::function<void(QWidget* Modal)>& WhileOpen);
 
+// Runs Action; when a message box opens, calls WhileOpen, then closes it.
+void WithMessageBox(const std::function<void()>& Action, const std::function<void(QMessageBox* Box)>& WhileOpen);
+
 // Failures show texts as text, not as UTF-16 bytes.
 inline void PrintTo(const QString& Text, std::ostream* Out)
 {
