@@ -1,6 +1,6 @@
 #include "Controls.h"
 
-#include "Announcement.h"
+#include "desktop/Announcement.h"
 #include "FormReader.h"
 #include "QtBridge.h"
 

@@ -1,14 +1,14 @@
 #include "Forms.h"
 
-#include "Accessibility.h"
-#include "Announcement.h"
+#include "desktop/Accessibility.h"
+#include "desktop/Announcement.h"
 #include "Dialogs.h"
 #include "Menus.h"
-#include "ModalClose.h"
-#include "Platform.h"
-#include "Placement.h"
+#include "desktop/ModalClose.h"
+#include "desktop/Platform.h"
+#include "desktop/Placement.h"
 #include "QtBridge.h"
-#include "Style.h"
+#include "desktop/Style.h"
 
 #include <QApplication>
 #include <QCloseEvent>

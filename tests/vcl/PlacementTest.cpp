@@ -1,6 +1,6 @@
 // Where a window goes on the screen's free area: where designed when it fits, otherwise moved the
 // least that brings it inside, never resized.
-#include <vcl/Placement.h>
+#include <vcl/desktop/Placement.h>
 
 #include <gtest/gtest.h>
 

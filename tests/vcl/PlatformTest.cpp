@@ -1,4 +1,4 @@
-#include <vcl/Platform.h>
+#include <vcl/desktop/Platform.h>
 
 #include <gtest/gtest.h>
 

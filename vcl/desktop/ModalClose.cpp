@@ -1,6 +1,6 @@
 #include "ModalClose.h"
 
-#include "Forms.h"
+#include "vcl/Forms.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // What a handler changes on screen in answer to the user is announced once it returns.
 #pragma once
 
-#include "SysUtils.h"
+#include "vcl/SysUtils.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "Style.h"
 
-#include "QtBridge.h"
+#include "vcl/QtBridge.h"
 
 #include <QGuiApplication>
 #include <QStyleOption>

@@ -1,6 +1,6 @@
 #include "Platform.h"
 
-#include "Forms.h"
+#include "vcl/Forms.h"
 
 #include <QApplication>
 #include <QByteArray>

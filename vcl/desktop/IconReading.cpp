@@ -1,5 +1,5 @@
-#include "QtBridge.h"
-#include "SysUtils.h"
+#include "vcl/QtBridge.h"
+#include "vcl/SysUtils.h"
 
 #include <QFile>
 #include <QImageReader>

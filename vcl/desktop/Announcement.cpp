@@ -1,8 +1,8 @@
 #include "Announcement.h"
 
 #include "Accessibility.h"
-#include "Controls.h"
-#include "QtBridge.h"
+#include "vcl/Controls.h"
+#include "vcl/QtBridge.h"
 
 #include <QPointer>
 #include <QStringList>

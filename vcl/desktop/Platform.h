@@ -1,7 +1,7 @@
 // The display the program's windows go to, and how Qt is told to reach it. Private to the layer.
 #pragma once
 
-#include "System.h"
+#include "vcl/System.h"
 
 #include <memory>
 
