@@ -1,5 +1,5 @@
 # The two front-door commands: `make run` and `make test`. Everything else is CMake.
-.PHONY: deps deps-package deps-test build run test package bench clean
+.PHONY: deps deps-package deps-test build run test test-fresh package bench clean
 
 deps:
 	scripts/install-deps
@@ -27,6 +27,11 @@ test: deps-test
 	cmake --build --preset asan
 	ctest --preset asan
 	scripts/run-fuzz
+
+# `make test` in a brand-new minimal Debian system, as CI runs it: RELEASE=bookworm or trixie.
+RELEASE ?= trixie
+test-fresh:
+	scripts/in-fresh-debian $(RELEASE) make test
 
 # Reproducible: the same commit gives the same bytes whatever the folder, umask, locale or clock.
 package: deps-package
