@@ -130,9 +130,23 @@ String ShownMessageText(const String& Message, std::size_t MaxLength)
     return FromQString(QString::fromStdU32String(Shown));
 }
 
+namespace {
+
+// The window the box reports on. Never a popup: a context menu that has just closed can still be
+// the active window, and Qt deletes it later, with the box it would own while the box is up.
+QWidget* WindowReportedOn()
+{
+    QWidget* Window = QApplication::activeWindow();
+    while (Window && Window->windowType() == Qt::Popup)
+        Window = Window->parentWidget() ? Window->parentWidget()->window() : nullptr;
+    return Window;
+}
+
+} // namespace
+
 void ShowErrorBox(const String& Caption, const String& Text)
 {
-    TErrorBox Box(ToQString(Caption), ToQString(ShownMessageText(Text)), QApplication::activeWindow());
+    TErrorBox Box(ToQString(Caption), ToQString(ShownMessageText(Text)), WindowReportedOn());
     Box.setWindowModality(Qt::ApplicationModal);
     // Qt's Russian translation keeps the Latin "OK"; a Russian box says "ОК".
     Box.button(QMessageBox::Ok)->setText("ОК");
