@@ -54,13 +54,13 @@ minimal_ms=$(awk '{ print $5 }' "$results" | median)
 minimal_kib=$(awk '{ print $6 }' "$results" | median)
 minimal_ratio=$(awk '{ print $1 / $5 }' "$results" | median)
 
-printf 'start-up to first map, median of %d groups: kubrel %.1f ms, bare Qt %.1f ms, ratio %.3f (median of pair ratios; goal <= 1.05)\n' \
+printf 'start-up to first map, median of %d groups: kubrel %.1f ms, bare Qt %.1f ms, ratio %.3f (median of pair ratios; goal <= 0.95)\n' \
   "$pairs" "$game_ms" "$bare_ms" "$time_ratio"
 awk -v g="$game_kib" -v b="$bare_kib" 'BEGIN {
-  printf "peak memory, median: kubrel %.1f MiB, bare Qt %.1f MiB, ratio %.3f (goal <= 1.05 x bare + 1 MiB = %.1f MiB)\n",
-         g / 1024, b / 1024, g / b, (1.05 * b + 1024) / 1024 }'
-awk -v r="$time_ratio" 'BEGIN { print (r <= 1.05) ? "start-up goal: met" : "start-up goal: MISSED" }'
-awk -v g="$game_kib" -v b="$bare_kib" 'BEGIN { print (g <= 1.05 * b + 1024) ? "memory goal: met" : "memory goal: MISSED" }'
+  printf "peak memory, median: kubrel %.1f MiB, bare Qt %.1f MiB, ratio %.3f (goal <= bare)\n",
+         g / 1024, b / 1024, g / b }'
+awk -v r="$time_ratio" 'BEGIN { print (r <= 0.95) ? "start-up goal: met" : "start-up goal: MISSED" }'
+awk -v g="$game_kib" -v b="$bare_kib" 'BEGIN { print (g <= b) ? "memory goal: met" : "memory goal: MISSED" }'
 printf 'start-up to first map against a minimal Qt window: kubrel %.1f ms, minimal %.1f ms, ratio %.3f (median of group ratios; goal <= 1.15)\n' \
   "$game_ms" "$minimal_ms" "$minimal_ratio"
 awk -v g="$game_kib" -v m="$minimal_kib" 'BEGIN {
