@@ -76,6 +76,18 @@ for tool in Xvfb dbus-daemon dbus-send xdotool /usr/libexec/at-spi-bus-launcher 
 done
 [[ -x ${KUBREL:-} ]] || fail "KUBREL does not name the built game: '${KUBREL:-}'"
 
+# How an answer reaches Orca depends on the game's Qt line, and how Orca speaks it on its
+# version: with Qt 6.4 the layer shows a notification, which Orca 43 speaks as the role and the
+# text in one utterance; with Qt 6.8 it makes an announcement, which Orca 48 speaks as the text
+# alone. A button is a "push button" to Orca 43, a "button" to Orca 48.
+case ${KUBREL_QT_LINE:-} in
+    qt6.4) ANSWER_FORM='^notification (@)\.?$' BUTTON='push button' ;;
+    qt6.8) ANSWER_FORM='^(@)$' BUTTON='button' ;;
+    *) fail "KUBREL_QT_LINE names no Qt line of the layer: '${KUBREL_QT_LINE:-}'" ;;
+esac
+ANSWERS='(ОК )?(Мое число (больше|меньше), чем -?[0-9]+|Ты угадал! Использованных тобой попыток: [0-9]+ Сыграть еще!)'
+ANSWER= # the text of the answer last expected
+
 within() # within SECONDS COMMAND...: true once COMMAND succeeds, false after SECONDS
 {
     local deadline=$((SECONDS + $1))
@@ -173,6 +185,25 @@ expect_speech()
         ((SECONDS < deadline)) || fail "Orca did not say /$regex/ within ${ORCA_TIMEOUT}s"
         sleep 0.1
     done
+}
+
+# Waits until Orca has spoken an answer whose whole text matches the extended REGEX, as one
+# utterance in the form of the game's Qt line; keeps its text in ANSWER.
+expect_answer()
+{
+    expect_speech "${ANSWER_FORM/@/"$1"}"
+    ANSWER=$(spoken | sed -n "${HEARD}p" | grep -o -E -- "$1" | head -n 1)
+}
+
+# How many answers Orca has spoken since it started, in the form of the game's Qt line.
+answers_spoken() { spoken | grep -c -E -- "${ANSWER_FORM/@/"$ANSWERS"}"; }
+
+# Fails unless Orca has spoken exactly COUNT answers: one to each press, none twice.
+expect_answers_spoken()
+{
+    local heard
+    heard=$(answers_spoken)
+    ((heard == $1)) || fail "Orca spoke $heard answers to $1 presses"
 }
 
 # Fails if Orca says something matching REGEX within a short while.
