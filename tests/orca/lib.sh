@@ -38,6 +38,8 @@ fail()
     log "Orca said:"
     spoken | sed 's/^/    /' >&2
     [[ -s $SCRATCH/kubrel.log ]] && { log "program output:"; sed 's/^/    /' "$SCRATCH/kubrel.log" >&2; }
+    # Orca refuses to start while a process named orca of the same user runs anywhere.
+    [[ -s $SCRATCH/orca.out ]] && { log "Orca's output:"; sed 's/^/    /' "$SCRATCH/orca.out" >&2; }
     if [[ -n ${ORCA_ARTIFACTS:-} ]] && mkdir -p "$ORCA_ARTIFACTS"; then
         cp "$SPEECH_LOG" "$ORCA_ARTIFACTS/$TEST_NAME.orca.log" 2>/dev/null
         [[ -n ${DISPLAY:-} ]] && import -window root "$ORCA_ARTIFACTS/$TEST_NAME.png" 2>/dev/null
