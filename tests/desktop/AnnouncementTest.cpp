@@ -1,6 +1,7 @@
 // What assistive technology is told while the game is played: a new result line or count is
-// announced as a change of that label's name, and each answer as one notification shown. Qt tells only while something listens, so this
-// runs under with-accessibility-bus.sh.
+// announced as a change of that label's name, and each answer once, as a notification shown
+// (Qt 6.4, which has no announcement) or as an announcement (Qt 6.8). Qt tells only while
+// something listens, so this runs under with-accessibility-bus.sh.
 #include "Windows.h"
 
 #include <QAccessible>
@@ -14,6 +15,7 @@ struct TAnnouncement {
     QObject* Object;
     QString Name; // the object's name when it was announced
     QAccessible::Role Role;
+    QString Message; // what an announcement says
 };
 
 std::vector<TAnnouncement> Heard;
@@ -21,8 +23,13 @@ std::vector<TAnnouncement> Heard;
 void Listen(QAccessibleEvent* Event)
 {
     QAccessibleInterface* Interface = Event->accessibleInterface();
+    QString Message;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (Event->type() == QAccessible::Announcement)
+        Message = static_cast<QAccessibleAnnouncementEvent*>(Event)->message();
+#endif
     Heard.push_back({Event->type(), Event->object(), Interface ? Interface->text(QAccessible::Name) : QString(),
-                     Interface ? Interface->role() : QAccessible::NoRole});
+                     Interface ? Interface->role() : QAccessible::NoRole, Message});
 }
 
 class Announcements : public GameWindows {
@@ -52,13 +59,16 @@ protected:
         return Names;
     }
 
-    // The notifications shown, by their text, in order: what Orca speaks of an answer.
-    static QStringList NotificationsShown()
+    // What Orca speaks of an answer, in order: the text of each notification shown and of each
+    // announcement, which Qt 6.4 does not have. Both count, so an answer told twice is seen.
+    static QStringList AnswersTold()
     {
         QStringList Texts;
         for (const TAnnouncement& A : Heard)
             if (A.Type == QAccessible::ObjectShow && A.Role == QAccessible::Notification)
                 Texts << A.Name;
+            else if (!A.Message.isEmpty())
+                Texts << A.Message;
         return Texts;
     }
 
@@ -87,7 +97,16 @@ TEST_F(Announcements, AWinAnnouncesTheResultAndTheCount)
     EXPECT_EQ(NamesAnnounced(Form1->Label6), QStringList{"2"});
 }
 
-TEST_F(Announcements, ARefusedEntryAnnouncesNoResultAndShowsNoNotification)
+TEST_F(Announcements, AGuessMadeTwiceTellsItsAnswerAgain)
+{
+    Guess("-5");
+    Heard.clear();
+    Guess("-5");
+    EXPECT_EQ(AnswersTold(), QStringList{"Мое число больше, чем -5"});
+    EXPECT_EQ(Shown(Form1->Label4), "Мое число больше, чем -5");
+}
+
+TEST_F(Announcements, ARefusedEntryAnnouncesNoResultAndTellsNoAnswer)
 {
     Guess("-5");
     Heard.clear();
@@ -96,33 +115,31 @@ TEST_F(Announcements, ARefusedEntryAnnouncesNoResultAndShowsNoNotification)
     const auto Boxes = WithMessageBoxes([] { ClickOn(Form1->Button1); });
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_TRUE(NamesAnnounced(Form1->Label4).isEmpty());
-    EXPECT_TRUE(NotificationsShown().isEmpty());
+    EXPECT_TRUE(AnswersTold().isEmpty());
     EXPECT_EQ(Shown(Form1->Label4), "Мое число больше, чем -5");
 }
 
-TEST_F(Announcements, EachAnswerIsShownAsOneNotificationThatDrawsNothingAndTakesNoFocus)
+TEST_F(Announcements, EachAnswerIsToldOnceWithoutDrawingOrTakingTheFocus)
 {
     Guess("-5");
     Heard.clear();
     QWidget* const Focused = QApplication::focusWidget();
     Guess("100");
-    EXPECT_EQ(NotificationsShown(), QStringList{"Мое число меньше, чем 100"});
+    EXPECT_EQ(AnswersTold(), QStringList{"Мое число меньше, чем 100"});
     EXPECT_EQ(QApplication::focusWidget(), Focused);
-    QWidget* Notification = nullptr;
+    // A notification that carries it, where there is one, draws nothing.
+    const QImage With = Form1->Handle()->grab().toImage();
     for (QWidget* W : Form1->Handle()->findChildren<QWidget*>())
         if (QAccessibleInterface* I = QAccessible::queryAccessibleInterface(W);
             W->isVisible() && I && I->role() == QAccessible::Notification)
-            Notification = W;
-    ASSERT_NE(Notification, nullptr);
-    const QImage With = Form1->Handle()->grab().toImage();
-    Notification->hide();
-    EXPECT_EQ(Form1->Handle()->grab().toImage(), With) << "the notification draws nothing";
+            W->hide();
+    EXPECT_EQ(Form1->Handle()->grab().toImage(), With) << "a notification draws something";
 }
 
-TEST_F(Announcements, AWinIsOneNotificationOfTheLinesAndTheButtonInTheOrderTheyChanged)
+TEST_F(Announcements, AWinIsOneAnswerOfTheLinesAndTheButtonInTheOrderTheyChanged)
 {
     Guess("-5");
     Heard.clear();
     Win();
-    EXPECT_EQ(NotificationsShown(), QStringList{"Ты угадал! Использованных тобой попыток: 2 Сыграть еще!"});
+    EXPECT_EQ(AnswersTold(), QStringList{"Ты угадал! Использованных тобой попыток: 2 Сыграть еще!"});
 }

@@ -1,8 +1,6 @@
 #!/bin/bash
-# A screen reader turned on while the game runs hears it.
-# Not tested: one stopped and started again. The game's keys then wait on the accessibility
-# registry ("keyEventError NoReply") and the second Orca hears no focus, where a GTK 3 window
-# in the same session is heard by every Orca started anew.
+# A screen reader turned on while the game runs hears it; restart.sh has one stopped and started
+# again.
 source "$(dirname "$0")/lib.sh"
 
 start_session
@@ -15,6 +13,7 @@ key Tab shift+Tab
 expect_speech '^Введи число text'
 type_text 50
 key Tab space
-expect_speech '^notification (Мое число (больше|меньше), чем 50|Ты угадал!)'
+expect_answer 'Мое число (больше|меньше), чем 50|Ты угадал! Использованных тобой попыток: 1 Сыграть еще!'
+expect_answers_spoken 1
 stop_orca
 log "ok"

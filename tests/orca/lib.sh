@@ -38,6 +38,8 @@ fail()
     log "Orca said:"
     spoken | sed 's/^/    /' >&2
     [[ -s $SCRATCH/kubrel.log ]] && { log "program output:"; sed 's/^/    /' "$SCRATCH/kubrel.log" >&2; }
+    # Orca refuses to start while a process named orca of the same user runs anywhere.
+    [[ -s $SCRATCH/orca.out ]] && { log "Orca's output:"; sed 's/^/    /' "$SCRATCH/orca.out" >&2; }
     if [[ -n ${ORCA_ARTIFACTS:-} ]] && mkdir -p "$ORCA_ARTIFACTS"; then
         cp "$SPEECH_LOG" "$ORCA_ARTIFACTS/$TEST_NAME.orca.log" 2>/dev/null
         [[ -n ${DISPLAY:-} ]] && import -window root "$ORCA_ARTIFACTS/$TEST_NAME.png" 2>/dev/null
@@ -75,6 +77,18 @@ for tool in Xvfb dbus-daemon dbus-send xdotool /usr/libexec/at-spi-bus-launcher 
     command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps --test"
 done
 [[ -x ${KUBREL:-} ]] || fail "KUBREL does not name the built game: '${KUBREL:-}'"
+
+# How an answer reaches Orca depends on the game's Qt line, and how Orca speaks it on its
+# version: with Qt 6.4 the layer shows a notification, which Orca 43 speaks as the role and the
+# text in one utterance; with Qt 6.8 it makes an announcement, which Orca 48 speaks as the text
+# alone. A button is a "push button" to Orca 43, a "button" to Orca 48.
+case ${KUBREL_QT_LINE:-} in
+    qt6.4) ANSWER_FORM='^notification (@)\.?$' BUTTON='push button' ;;
+    qt6.8) ANSWER_FORM='^(@)$' BUTTON='button' ;;
+    *) fail "KUBREL_QT_LINE names no Qt line of the layer: '${KUBREL_QT_LINE:-}'" ;;
+esac
+ANSWERS='(ОК )?(Мое число (больше|меньше), чем -?[0-9]+|Ты угадал! Использованных тобой попыток: [0-9]+ Сыграть еще!)'
+ANSWER= # the text of the answer last expected
 
 within() # within SECONDS COMMAND...: true once COMMAND succeeds, false after SECONDS
 {
@@ -173,6 +187,25 @@ expect_speech()
         ((SECONDS < deadline)) || fail "Orca did not say /$regex/ within ${ORCA_TIMEOUT}s"
         sleep 0.1
     done
+}
+
+# Waits until Orca has spoken an answer whose whole text matches the extended REGEX, as one
+# utterance in the form of the game's Qt line; keeps its text in ANSWER.
+expect_answer()
+{
+    expect_speech "${ANSWER_FORM/@/"$1"}"
+    ANSWER=$(spoken | sed -n "${HEARD}p" | grep -o -E -- "$1" | head -n 1)
+}
+
+# How many answers Orca has spoken since it started, in the form of the game's Qt line.
+answers_spoken() { spoken | grep -c -E -- "${ANSWER_FORM/@/"$ANSWERS"}"; }
+
+# Fails unless Orca has spoken exactly COUNT answers: one to each press, none twice.
+expect_answers_spoken()
+{
+    local heard
+    heard=$(answers_spoken)
+    ((heard == $1)) || fail "Orca spoke $heard answers to $1 presses"
 }
 
 # Fails if Orca says something matching REGEX within a short while.

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Played from the keyboard with Orca listening: a game by bisection to a win with every answer
-# heard as it comes, the settings panel, About closed by Escape, and a wrong entry.
+# heard as it comes, the settings panel, About closed by Escape, a guess made twice with its
+# answer heard both times, and a wrong entry.
 source "$(dirname "$0")/lib.sh"
 
 start_session
@@ -9,7 +10,8 @@ start_kubrel
 expect_speech '^Введи число text'
 
 # Enter a guess into the entry (which the game empties after each one) and press ОК.
-guess() { type_text "$1"; key Tab space; }
+presses=0
+guess() { type_text "$1"; key Tab space; presses=$((presses + 1)); }
 
 low=0 high=99 tries=0
 while :; do
@@ -17,9 +19,8 @@ while :; do
     n=$(((low + high) / 2))
     tries=$((tries + 1))
     guess "$n"
-    expect_speech "^notification (Мое число (больше|меньше), чем $n|Ты угадал! Использованных тобой попыток: $tries Сыграть еще!)"
-    answer=$(spoken | sed -n "${HEARD}p")
-    case $answer in
+    expect_answer "Мое число (больше|меньше), чем $n|Ты угадал! Использованных тобой попыток: $tries Сыграть еще!"
+    case $ANSWER in
         *больше*) low=$((n + 1)) ;;
         *меньше*) high=$((n - 1)) ;;
         *) break ;;
@@ -28,15 +29,16 @@ while :; do
     expect_speech '^Введи число text'
 done
 log "won with $n in $tries tries"
+expect_answers_spoken "$presses"
 
 # The settings panel from the menu takes the focus to its check box; put away, it gives it
 # back to the button.
 menu_item 43
 expect_speech '^Обновлять строку ввода после нажатия кнопки check box (not )?checked'
 key shift+Tab
-expect_speech '^OK push button'
+expect_speech "^OK $BUTTON"
 key space
-expect_speech '^Сыграть еще! push button'
+expect_speech "^Сыграть еще! $BUTTON"
 
 # About reads itself out when it opens; Escape closes it and the game goes on. Orca 43 reads
 # only the lines of three words or more in a dialog, so not "tarvel.example".
@@ -46,9 +48,22 @@ key Escape
 within "$ORCA_TIMEOUT" bash -c '! xdotool search --onlyvisible --name "^$0\$" >/dev/null' "$ABOUT_TITLE" ||
     fail "About is still shown after Escape"
 timeout "$ORCA_TIMEOUT" xdotool windowfocus --sync "$MAIN" || fail "the main window took no focus"
+
+# The same guess twice: the second answer, the same text as the first, is spoken again. After a
+# win the button turns back to ОК, which comes first in the next answer.
+for n in 50 51 52; do
+    key shift+Tab
+    guess "$n"
+    expect_answer "ОК (Мое число (больше|меньше), чем $n|Ты угадал! Использованных тобой попыток: [0-9]+ Сыграть еще!)"
+    [[ $ANSWER == *угадал* ]] || break
+done
+[[ $ANSWER != *угадал* ]] || fail "every guess won, so none could be made twice"
+first=${ANSWER#ОК }
 key shift+Tab
-guess 50
-expect_speech '^notification (ОК )?(Мое число (больше|меньше), чем 50|Ты угадал!)'
+expect_speech '^Введи число text'
+guess "$n"
+expect_answer "$first"
+expect_answers_spoken "$presses"
 
 # The error box is read as an alert, its message with it.
 key shift+Tab
@@ -56,7 +71,7 @@ guess abc
 expect_speech '^alert kubrel'
 expect_speech "^'abc' is not a valid integer value"
 # Pressed before Orca has read the box's button, Return closes the box under it.
-expect_speech '^(OK|ОК) push button'
+expect_speech "^(OK|ОК) $BUTTON"
 key Return
 # Without a window manager nothing activates the main window again, so Orca has nothing to say.
 within "$ORCA_TIMEOUT" bash -c '! xdotool search --onlyvisible --name "^$0\$" >/dev/null' "$ERROR_TITLE" ||

@@ -1,5 +1,7 @@
 #include "Accessibility.h"
 
+#include "Announce.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -7,12 +9,6 @@
 #include <QMainWindow>
 
 namespace {
-
-// The one widget that carries an announcement; it shows nothing and takes no input.
-class TNotification : public QWidget {
-public:
-    using QWidget::QWidget;
-};
 
 // A form shown modally is a dialog to a screen reader, which then reads the lines in it when
 // it opens; otherwise it is a plain window.
@@ -31,8 +27,6 @@ QAccessibleInterface* LayerInterfaces(const QString& ClassName, QObject* Object)
     auto* Widget = qobject_cast<QWidget*>(Object);
     if (!Widget)
         return nullptr;
-    if (dynamic_cast<TNotification*>(Widget))
-        return new QAccessibleWidget(Widget, QAccessible::Notification);
     // Every window of the layer that is a main window is a form.
     if (ClassName == QLatin1String("QMainWindow") && Widget->isWindow())
         return new TAccessibleForm(Widget);
@@ -62,41 +56,9 @@ protected:
 
 } // namespace
 
-void PrepareAccessibility()
-{
-    // The variable is Qt's own, and Qt takes any value, even "0", as on: "0" is the user's way
-    // to leave joining to the desktop's screen-reader setting again.
-    const char* const AlwaysOn = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
-    if (!qEnvironmentVariableIsSet(AlwaysOn))
-        qputenv(AlwaysOn, "1");
-    else if (qgetenv(AlwaysOn) == "0")
-        qunsetenv(AlwaysOn);
-}
-
 void InstallAccessibility()
 {
     QAccessible::installFactory(LayerInterfaces);
+    InstallAnnouncing();
     qApp->installEventFilter(new TEscapeCloses(qApp));
-}
-
-void Announce(QWidget* Window, const QString& Text)
-{
-    auto* Form = qobject_cast<QMainWindow*>(Window);
-    QWidget* Surface = Form && Form->centralWidget() ? Form->centralWidget() : Window;
-    // Made anew each time: a screen reader keeps what it read of an object, so a new text on
-    // the old one could be read stale.
-    // Not findChild: the class has no meta-object of its own, so that would take any widget.
-    for (QObject* Child : Surface->children())
-        if (dynamic_cast<TNotification*>(Child)) {
-            delete Child;
-            break;
-        }
-    auto* Notification = new TNotification(Surface);
-    Notification->setAccessibleName(Text);
-    Notification->setFocusPolicy(Qt::NoFocus);
-    Notification->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Notification->setGeometry(0, 0, 1, 1);
-    Notification->lower();
-    // Being shown is what Orca speaks.
-    Notification->show();
 }

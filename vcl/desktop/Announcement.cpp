@@ -1,9 +1,10 @@
 #include "Announcement.h"
 
-#include "Accessibility.h"
+#include "Announce.h"
 #include "vcl/Controls.h"
 #include "vcl/QtBridge.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -21,6 +22,9 @@ struct TAnnouncement::TChange {
     QPointer<QWidget> Widget;
     String OldCaption;
     String NewCaption;
+    // A line of text given its caption again says it again, as an answer repeated is; a
+    // control's caption is its name, which is new only when it differs.
+    bool SaysItAgain;
 };
 
 TAnnouncement::TAnnouncement() : FOuter(Innermost)
@@ -46,7 +50,8 @@ void TAnnouncement::CaptionChanged(const TControl& Control, const String& OldCap
             Changes.erase(It);
             break;
         }
-    Changes.push_back(std::make_unique<TChange>(TChange{&Control, Control.Handle(), FirstCaption, NewCaption}));
+    const bool Line = qobject_cast<QLabel*>(Control.Handle()) != nullptr;
+    Changes.push_back(std::make_unique<TChange>(TChange{&Control, Control.Handle(), FirstCaption, NewCaption, Line}));
 }
 
 TAnnouncement::~TAnnouncement()
@@ -58,7 +63,7 @@ TAnnouncement::~TAnnouncement()
     QWidget* Window = nullptr;
     for (const auto& Change : FChanges) {
         QWidget* Widget = Change->Widget;
-        if (!Widget || !Widget->isVisible() || Change->NewCaption == Change->OldCaption)
+        if (!Widget || !Widget->isVisible() || (Change->NewCaption == Change->OldCaption && !Change->SaysItAgain))
             continue;
         const QString Text = ToQString(Change->NewCaption).trimmed();
         if (Text.isEmpty())

@@ -8,8 +8,9 @@
 
 class TControl;
 
-// Lives while a handler runs; collects the captions it changes and, unless discarded, announces
-// the new ones that are shown, in the order they changed, as one utterance.
+// Lives while a handler runs; collects the captions it sets and, unless discarded, announces as
+// one utterance those shown, in the order they took their last value: every line of text it
+// gave a caption, the same as before too, and every other control whose caption it changed.
 class TAnnouncement {
 public:
     TAnnouncement();

@@ -1,0 +1,16 @@
+// Qt 6.4 reads the desktop's screen-reader setting once, at start, and never again: a screen
+// reader turned on later would not hear the program, so it joins the accessibility bus at start.
+#include "vcl/desktop/Accessibility.h"
+
+#include <QByteArray>
+
+void PrepareAccessibility()
+{
+    // The variable is Qt's own, and Qt takes any value, even "0", as on: "0" is the user's way
+    // to leave joining to the desktop's screen-reader setting again.
+    const char* const AlwaysOn = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
+    if (!qEnvironmentVariableIsSet(AlwaysOn))
+        qputenv(AlwaysOn, "1");
+    else if (qgetenv(AlwaysOn) == "0")
+        qunsetenv(AlwaysOn);
+}
