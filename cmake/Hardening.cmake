@@ -1,12 +1,13 @@
-# Debian's default hardening (what dpkg-buildflags gives on Debian 12), plus control-flow
-# protection, for every program built here: tests run the code the package ships.
+# Debian's default hardening, for every program built here: tests run the code the package
+# ships. What dpkg-buildflags gives on Debian 13, that is Debian 12's and stack clash and
+# control-flow protection, on both releases.
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 check_pie_supported(LANGUAGES CXX)
 
-add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security)
 check_cxx_compiler_flag(-fcf-protection KUBREL_HAS_CF_PROTECTION)
 if(KUBREL_HAS_CF_PROTECTION)
   add_compile_options(-fcf-protection)
