@@ -12,8 +12,8 @@ check_cxx_compiler_flag(-fcf-protection KUBREL_HAS_CF_PROTECTION)
 if(KUBREL_HAS_CF_PROTECTION)
   add_compile_options(-fcf-protection)
   # The linker marks a program as ready for control-flow protection only when every object is,
-  # and Debian 12's C start files (crt1.o, crti.o, crtn.o) carry no marks: they hold no code
-  # reached by an indirect branch, so the marks are set for the whole program.
+  # and the C start files (crt1.o, crti.o, crtn.o) of Debian 12 and 13 carry no marks: they hold
+  # no code reached by an indirect branch, so the marks are set for the whole program.
   if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|amd64|i.86")
     add_link_options(LINKER:-z,ibt LINKER:-z,shstk)
   endif()
