@@ -1,6 +1,6 @@
-# Debian's default hardening, for every program built here: tests run the code the package
-# ships. What dpkg-buildflags gives on Debian 13, that is Debian 12's and stack clash and
-# control-flow protection, on both releases.
+# Debian's default hardening as dpkg-buildflags gives it on Debian 13 (Debian 12's, and stack clash
+# and control-flow protection), with immediate binding for full RELRO, on both releases; for every
+# program built here, since the tests run the code the package ships.
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
