@@ -32,7 +32,6 @@ producers=$(readelf --debug-dump=info --dwarf-depth=1 "$built" 2>/dev/null |
 [ -n "$producers" ] ||
   fail "$built has no debug information to tell how it was compiled (build it as RelWithDebInfo)"
 while read -r producer; do
-  [[ $producer == "GNU AS "* ]] && continue # assembly keeps no stack frames of the compiler's
   last=$(grep -oE -- '-f(no-)?stack-clash-protection' <<<"$producer" | tail -n 1 || true)
   [ "$last" = -fstack-clash-protection ] ||
     fail "part of the game is compiled without -fstack-clash-protection: $producer"
@@ -43,18 +42,21 @@ done <<<"$producers"
 # game's own architecture's can be there.
 machine=$(readelf -h "$game" | sed -n 's/^ *Machine: *//p')
 case $machine in
-  *X86-64* | *80386*) foreign="Branch Protection" ;;
-  *AArch64*) foreign="Control flow integrity" ;;
-  *) foreign= ;;
+  *X86-64* | *80386*) own="Control flow integrity" foreign="Branch Protection" ;;
+  *AArch64*) own= foreign="Control flow integrity" ;; # Debian 12's tool has no Branch Protection
+  *) own= foreign= ;;
 esac
 
 report=$(hardening-check --nofortify "$game" 2>&1) || true
 echo "$report"
-checked=0
+# What every release's hardening-check reports; a check it no longer made would pass unseen.
+expected=("Position Independent Executable" "Stack protected" "Read-only relocations"
+          "Immediate binding" "Stack clash protection" ${own:+"$own"})
+seen=()
 while IFS= read -r line; do
   [[ $line =~ ^\ ([^:]+):\ (.*)$ ]] || continue
   check=${BASH_REMATCH[1]} answer=${BASH_REMATCH[2]}
-  checked=$((checked + 1))
+  seen+=("$check")
   case $check in
     "Fortify Source functions") ;; # told by the definitions above
     "Stack clash protection")
@@ -64,7 +66,9 @@ while IFS= read -r line; do
     *) [ "$answer" = yes ] || fail "the packaged game lacks some hardening: $check: $answer" ;;
   esac
 done <<<"$report"
-((checked >= 6)) || fail "hardening-check reported only $checked checks on $game (its report is above)"
+for check in "${expected[@]}"; do
+  printf '%s\n' "${seen[@]}" | grep -qxF "$check" || fail "hardening-check did not report \"$check\" (its report is above)"
+done
 aside=
 [ -z "$foreign" ] || aside=", and \"$foreign\" is for another processor"
 echo "hardened: hardening-check finds everything; FORTIFY and stack clash protection are told above$aside"
