@@ -101,11 +101,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://kubrel.example/)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so dpkg-shlibdeps cannot see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation2, fonts-comfortaa, qt6-translations-l10n")
-# X11 sessions need nothing more; Wayland ones run the game natively with Qt's Wayland plugin.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianDepends.cmake)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/CPackReproducible.cmake.in ${CMAKE_BINARY_DIR}/CPackReproducible.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackReproducible.cmake)

@@ -18,12 +18,31 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
 depends=$(field Depends)
 # libqt6widgets6 can only have come from dpkg-shlibdeps; the rest are declared by hand.
-for dep in libqt6widgets6 libc6 qt6-qpa-plugins fonts-liberation2 fonts-comfortaa qt6-translations-l10n; do
+for dep in libqt6widgets6 libc6 qt6-qpa-plugins qt6-translations-l10n; do
   grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
+done
+# The faces the game puts in place of the designed ones (vcl/Graphics.cpp), from the packages
+# that hold them on this release: Liberation 2 is a package of another name on Debian 12 and 13.
+for face in "Liberation Sans" Comfortaa; do
+  file=$(fc-match -f '%{file}' "$face:style=Regular")
+  [ "$(fc-match -f '%{family[0]}' "$face:style=Regular")" = "$face" ] ||
+    fail "fontconfig has no $face here (scripts/install-deps installs it); it offers $file"
+  holder=$(dpkg-query -S "$file" | cut -d: -f1) || fail "no package holds $file"
+  grep -qE "(^|, )$holder( |,|$)" <<<"$depends" || fail "Depends lacks $holder, which holds $face here: $depends"
 done
 
 grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$(field Recommends)" ||
   fail "Recommends lacks qt6-wayland: $(field Recommends)"
+
+# Every name is this release's own: a package of it, installed here, and none that only stands in
+# for another under an older name.
+for name in $(sed -E 's/\([^)]*\)//g; s/[,|]/ /g' <<<"$depends $(field Recommends)"); do
+  summary=$(dpkg-query -W -f='${db:Status-Abbrev}${binary:Summary}' "$name" 2>/dev/null) ||
+    fail "the package depends on $name, which is not installed here"
+  [[ $summary == ii* ]] || fail "the package depends on $name, which is not installed here"
+  ! grep -qiE 'transitional|dummy' <<<"$summary" ||
+    fail "the package depends on $name, which this release keeps only as a transitional package: ${summary:3}"
+done
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $1, $NF }')
 for f in usr/games/kubrel \

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Usage: hardening.sh DEB_DIR DEFINITIONS...
-# The packaged game carries Debian's default hardening: PIE, stack protector, FORTIFY, full
-# RELRO, and control-flow protection. lintian does not look for these.
+# Usage: hardening.sh DEB_DIR GAME DEFINITIONS...
+# The packaged game carries Debian's default hardening as Debian 13 defines it: PIE, stack
+# protector, FORTIFY, full RELRO, stack clash protection and control-flow protection. Every check
+# that this release's hardening-check makes has to come out "yes", save the two below that it
+# cannot see in this game. lintian does not look for these. GAME is the game as built, before
+# stripping: its debug information records how each part was compiled.
 source "$(dirname "$0")/common.sh"
 game=$1/root/usr/games/kubrel
-shift
+built=$2
+shift 2
 [ -x "$game" ] || fail "no packaged game at $game (install.deb unpacks it there)"
+[ -x "$built" ] || fail "no built game at $built"
 command -v hardening-check >/dev/null ||
   fail "hardening-check is not installed (devscripts): run scripts/install-deps --test"
 
@@ -17,4 +22,53 @@ for definitions in "$@"; do
   [[ ";$definitions;" == *";_FORTIFY_SOURCE=2;"* ]] ||
     fail "part of the game is compiled without _FORTIFY_SOURCE=2: $definitions"
 done
-hardening-check --nofortify "$game" || fail "the packaged game lacks some hardening (see above)"
+
+# Stack clash protection probes the stack only in a frame larger than a page or of a size known
+# at run time alone, and the game has no such frame; hardening-check recognises the protection
+# by such a probe, so for this game it can only answer "unknown". Each compiled part of the game
+# records its compiler's options, and the last word on the protection must turn it on.
+producers=$(readelf --debug-dump=info --dwarf-depth=1 "$built" 2>/dev/null |
+  sed -n 's/^ *<[0-9a-f]*> *DW_AT_producer *: *\(([^)]*): *\)\{0,1\}//p')
+[ -n "$producers" ] ||
+  fail "$built has no debug information to tell how it was compiled (build it as RelWithDebInfo)"
+while read -r producer; do
+  last=$(grep -oE -- '-f(no-)?stack-clash-protection' <<<"$producer" | tail -n 1 || true)
+  [ "$last" = -fstack-clash-protection ] ||
+    fail "part of the game is compiled without -fstack-clash-protection: $producer"
+done <<<"$producers"
+
+# Control-flow protection is the processor's: x86's CET (IBT and shadow stack) is "Control flow
+# integrity", AArch64's BTI and PAC are "Branch Protection" (checked from Debian 13 on). Only the
+# game's own architecture's can be there.
+machine=$(readelf -h "$game" | sed -n 's/^ *Machine: *//p')
+case $machine in
+  *X86-64* | *80386*) own="Control flow integrity" foreign="Branch Protection" ;;
+  *AArch64*) own= foreign="Control flow integrity" ;; # Debian 12's tool has no Branch Protection
+  *) own= foreign= ;;
+esac
+
+report=$(hardening-check --nofortify "$game" 2>&1) || true
+echo "$report"
+# What every release's hardening-check reports; a check it no longer made would pass unseen.
+expected=("Position Independent Executable" "Stack protected" "Read-only relocations"
+          "Immediate binding" "Stack clash protection" ${own:+"$own"})
+seen=()
+while IFS= read -r line; do
+  [[ $line =~ ^\ ([^:]+):\ (.*)$ ]] || continue
+  check=${BASH_REMATCH[1]} answer=${BASH_REMATCH[2]}
+  seen+=("$check")
+  case $check in
+    "Fortify Source functions") ;; # told by the definitions above
+    "Stack clash protection")
+      [[ $answer == yes || $answer == "unknown, no -fstack-clash-protection instructions found" ]] ||
+        fail "hardening-check: $check: $answer" ;;
+    "$foreign") ;; # the other architecture's
+    *) [ "$answer" = yes ] || fail "the packaged game lacks some hardening: $check: $answer" ;;
+  esac
+done <<<"$report"
+for check in "${expected[@]}"; do
+  printf '%s\n' "${seen[@]}" | grep -qxF "$check" || fail "hardening-check did not report \"$check\" (its report is above)"
+done
+aside=
+[ -z "$foreign" ] || aside=", and \"$foreign\" is for another processor"
+echo "hardened: hardening-check finds everything; FORTIFY and stack clash protection are told above$aside"
