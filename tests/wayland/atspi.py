@@ -12,6 +12,10 @@ Usage:
                                    reply to an action waits for the modal run that it starts,
                                    so this one asks for none
 
+A role is the nick of its Atspi.Role value ("push-button", "menu-item", "check-box", "label",
+"text"), the same on every release: the names AT-SPI shows for roles are not (at-spi2-core 2.52
+renamed "push button" to "button").
+
 Every wait ends after E2E_TIMEOUT seconds with the window's lines on stderr and exit code 1.
 """
 
@@ -68,8 +72,17 @@ def controls(top):
         yield from controls(child)
 
 
+ROLES = {role.value_nick: role for role in Atspi.Role.__enum_values__.values()}
+
+
+def role_named(nick):
+    if nick not in ROLES:
+        raise RuntimeError(f"AT-SPI has no role '{nick}'; roles are Atspi.Role nicks such as push-button")
+    return ROLES[nick]
+
+
 def lines(title):
-    return [f"{c.get_role_name()}|{c.get_name()}|{text_of(c)}" for c in controls(window(title))]
+    return [f"{c.get_role().value_nick}|{c.get_name()}|{text_of(c)}" for c in controls(window(title))]
 
 
 def poll(title, done):
@@ -103,16 +116,18 @@ def wait_not(title, pattern):
     poll(title, lambda found: not any(regex.search(line) for line in found))
 
 
-def control_with_action(title, role, name):
+def control_with_action(title, nick, name):
+    role = role_named(nick)
+
     def target(_):
         for c in controls(window(title)):
-            if c.get_role_name() == role and c.get_name() == name:
+            if c.get_role() == role and c.get_name() == name:
                 return c
         return None
 
     control = poll(title, target)
     if Atspi.Action.get_n_actions(control) < 1:
-        raise RuntimeError(f"{role} '{name}' has no action")
+        raise RuntimeError(f"{nick} '{name}' has no action")
     return control
 
 
