@@ -1,9 +1,11 @@
 #include "Dialogs.h"
 
 #include "QtBridge.h"
+#include "desktop/Modality.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -133,8 +135,12 @@ String ShownMessageText(const String& Message, std::size_t MaxLength)
 void ShowErrorBox(const String& Caption, const String& Text)
 {
     TErrorBox Box(ToQString(Caption), ToQString(ShownMessageText(Text)), QApplication::activeWindow());
-    Box.setWindowModality(Qt::ApplicationModal);
     // Qt's Russian translation keeps the Latin "OK"; a Russian box says "ОК".
     Box.button(QMessageBox::Ok)->setText("ОК");
-    Box.exec();
+    // Not exec, which would make the box modal in Qt's way wherever the layer's is needed.
+    const TModality Modality(Box);
+    QEventLoop Loop;
+    QObject::connect(&Box, &QDialog::finished, &Loop, &QEventLoop::quit);
+    Box.show();
+    Loop.exec(QEventLoop::DialogExec);
 }

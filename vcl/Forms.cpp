@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Menus.h"
 #include "desktop/ModalClose.h"
+#include "desktop/Modality.h"
 #include "desktop/Platform.h"
 #include "desktop/Placement.h"
 #include "QtBridge.h"
@@ -138,7 +139,6 @@ int TForm::ShowModal()
 {
     if (FModalLoop)
         throw Exception("the form \"" + Name + "\" is already shown modally");
-    Window()->setWindowModality(Qt::ApplicationModal);
     if (TForm* Main = Application->MainForm(); Main && Main != this) {
         // Kept above the main window by the window manager; winId makes the native window first.
         // Only a dialog gets WM_TRANSIENT_FOR on X11, which GNOME needs to attach it.
@@ -146,14 +146,16 @@ int TForm::ShowModal()
         Window()->winId();
         Window()->windowHandle()->setTransientParent(Main->Handle()->windowHandle());
     }
-    Show();
-    QEventLoop Loop;
-    FModalLoop = &Loop;
-    if (!Application->Terminated())
-        Loop.exec();
-    FModalLoop = nullptr;
-    Hide();
-    Window()->setWindowModality(Qt::NonModal);
+    {
+        const TModality Modality(*Window());
+        Show();
+        QEventLoop Loop;
+        FModalLoop = &Loop;
+        if (!Application->Terminated())
+            Loop.exec();
+        FModalLoop = nullptr;
+        Hide();
+    }
     // Closing the form is the only way out of it here.
     return mrCancel;
 }

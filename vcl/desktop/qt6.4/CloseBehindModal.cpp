@@ -1,0 +1,6 @@
+#include "vcl/desktop/CloseBehindModal.h"
+
+bool CloseRequestsPassQtModality()
+{
+    return true;
+}
