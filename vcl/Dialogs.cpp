@@ -137,10 +137,11 @@ void ShowErrorBox(const String& Caption, const String& Text)
     TErrorBox Box(ToQString(Caption), ToQString(ShownMessageText(Text)), QApplication::activeWindow());
     // Qt's Russian translation keeps the Latin "OK"; a Russian box says "ОК".
     Box.button(QMessageBox::Ok)->setText("ОК");
-    // Not exec, which would make the box modal in Qt's way wherever the layer's is needed.
-    const TModality Modality(Box);
+    // Not exec: the modality has to know when the box is shown.
+    TModality Modality(Box);
     QEventLoop Loop;
     QObject::connect(&Box, &QDialog::finished, &Loop, &QEventLoop::quit);
     Box.show();
+    Modality.Shown();
     Loop.exec(QEventLoop::DialogExec);
 }

@@ -4,7 +4,6 @@
 #include "desktop/Announcement.h"
 #include "Dialogs.h"
 #include "Menus.h"
-#include "desktop/ModalClose.h"
 #include "desktop/Modality.h"
 #include "desktop/Platform.h"
 #include "desktop/Placement.h"
@@ -147,8 +146,9 @@ int TForm::ShowModal()
         Window()->windowHandle()->setTransientParent(Main->Handle()->windowHandle());
     }
     {
-        const TModality Modality(*Window());
+        TModality Modality(*Window());
         Show();
+        Modality.Shown();
         QEventLoop Loop;
         FModalLoop = &Loop;
         if (!Application->Terminated())
@@ -273,7 +273,6 @@ void TApplication::Initialize(int& argc, char** argv)
     Title = ApplicationTitleFromExeName(FromQString(QApplication::applicationFilePath()));
     QApplication::setWindowIcon(ReadApplicationIcon(":/MAINICON"));
     InstallFontSubstitutes();
-    InstallModalCloseFilter();
 
     // Russian whatever the desktop's language: Qt's own texts too, when its translation is there.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));

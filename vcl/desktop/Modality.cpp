@@ -1,7 +1,5 @@
 #include "Modality.h"
 
-#include "CloseBehindModal.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -52,7 +50,13 @@ public:
 protected:
     bool eventFilter(QObject* Receiver, QEvent* Event) override
     {
-        return IsInput(Event->type()) && Held(*Receiver);
+        if (!IsInput(Event->type()) || !Held(*Receiver))
+            return false;
+        // As Qt brings its modal window up when a window it blocks is clicked or typed into.
+        const QEvent::Type Type = Event->type();
+        if ((Type == QEvent::MouseButtonPress || Type == QEvent::KeyPress) && !FModal.parentWidget())
+            FModal.raise();
+        return true;
     }
 
 private:
@@ -77,15 +81,24 @@ private:
 
 } // namespace
 
-TModality::TModality(QWidget& Window) : FWindow(Window)
+TModality::TModality(QWidget& Window) : FWindow(Window), FInputHold(std::make_unique<TInputHold>(Window))
 {
-    if (CloseRequestsPassQtModality())
-        FWindow.setWindowModality(Qt::ApplicationModal);
-    else
-        FInputHold = std::make_unique<TInputHold>(FWindow);
+    FWindow.setWindowModality(Qt::WindowModal);
+}
+
+void TModality::Shown()
+{
+    QWindow* Window = FWindow.windowHandle();
+    FParent = Window ? Window->transientParent() : nullptr;
+    if (!FParent)
+        return;
+    Window->setTransientParent(nullptr);
+    FParent->setTransientParent(FParent->transientParent());
 }
 
 TModality::~TModality()
 {
+    if (FParent && FWindow.windowHandle())
+        FWindow.windowHandle()->setTransientParent(FParent);
     FWindow.setWindowModality(Qt::NonModal);
 }

@@ -1,6 +1,0 @@
-#include "vcl/desktop/CloseBehindModal.h"
-
-bool CloseRequestsPassQtModality()
-{
-    return true;
-}

@@ -1,8 +1,0 @@
-#include "vcl/desktop/CloseBehindModal.h"
-
-#include <QGuiApplication>
-
-bool CloseRequestsPassQtModality()
-{
-    return !qApp->nativeInterface<QNativeInterface::QWaylandApplication>();
-}
