@@ -14,7 +14,7 @@ esac
 
 if ! command -v kwin_wayland >/dev/null; then
     log "SKIP: kwin_wayland is not installed; scripts/install-deps --test brings it from Debian 13" \
-        "on, as Debian 12's kwin 5.27 needs a capability to run nested that test runs here lack"
+        "on, as Debian 12's kwin 5.27 needs a capability to run nested that our test systems lack"
     exit 77
 fi
 require_tools import xdotool
@@ -25,7 +25,6 @@ SERVER_LOGS+=("$E2E_DIR/kwin.log" "$E2E_DIR/xvfb.log")
 keep_screen() { [[ -n ${DISPLAY:-} ]] && import -window root "$1"; }
 stop_servers()
 {
-    stop "$APP_PID" KILL
     stop "$KWIN_PID"
     stop "$LAUNCHER_PID"
     stop "$BUS_PID"
