@@ -98,6 +98,9 @@ void TModality::Shown()
 
 TModality::~TModality()
 {
+    // Qt forgets a modal window as it hides it, while it is still modal; a program that ends
+    // leaves its modal loops with the window up.
+    FWindow.hide();
     if (FParent && FWindow.windowHandle())
         FWindow.windowHandle()->setTransientParent(FParent);
     FWindow.setWindowModality(Qt::NonModal);

@@ -26,7 +26,7 @@ public:
     explicit TModality(QWidget& Window);
     // Right after it is shown.
     void Shown();
-    // After it is hidden.
+    // Hides it if it is still shown.
     ~TModality();
     TModality(const TModality&) = delete;
     TModality& operator=(const TModality&) = delete;
