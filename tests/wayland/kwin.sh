@@ -70,7 +70,8 @@ SCRIPT
 }
 
 start_kwin
-start_kubrel
+# The client's side of the protocol, to see what the compositor is told of the modal windows.
+WAYLAND_DEBUG=client start_kubrel
 atspi wait "$MAIN_TITLE" '^menu-item\|Об авторе\|' >/dev/null || exit 1
 case $1 in
     with_about)
@@ -88,6 +89,15 @@ case $1 in
         ;;
 esac
 [[ -z ${KWIN_SHOT:-} ]] || import -window root "$KWIN_SHOT"
+# KWin is told the modal window is over the main window, and modal where Qt speaks xdg-dialog
+# (Qt 6.8 does, Qt 6.4 knows no such protocol), though the layer holds the main window's input.
+if [[ $1 == with_about || $1 == with_error ]]; then
+    grep -q 'xdg_toplevel#[0-9]*\.set_parent(xdg_toplevel#[0-9]*)' "$E2E_DIR/kubrel.log" ||
+        fail "the modal window was not put over the main window on KWin"
+    ! grep -q 'bind([0-9]*, "xdg_wm_dialog_v1"' "$E2E_DIR/kubrel.log" ||
+        grep -q 'xdg_dialog_v1#[0-9]*\.set_modal()' "$E2E_DIR/kubrel.log" ||
+        fail "the modal window was not made modal on KWin, which offers xdg-dialog"
+fi
 close_main_window
 expect_exit 0
 grep -q 'kubrel: closing' "$E2E_DIR/kwin.log" || fail "KWin's script found no main window to close"
