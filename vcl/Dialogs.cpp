@@ -1,9 +1,11 @@
 #include "Dialogs.h"
 
 #include "QtBridge.h"
+#include "desktop/Modality.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -147,8 +149,13 @@ QWidget* WindowReportedOn()
 void ShowErrorBox(const String& Caption, const String& Text)
 {
     TErrorBox Box(ToQString(Caption), ToQString(ShownMessageText(Text)), WindowReportedOn());
-    Box.setWindowModality(Qt::ApplicationModal);
     // Qt's Russian translation keeps the Latin "OK"; a Russian box says "ОК".
     Box.button(QMessageBox::Ok)->setText("ОК");
-    Box.exec();
+    // Not exec: the modality has to know when the box is shown.
+    TModality Modality(Box);
+    QEventLoop Loop;
+    QObject::connect(&Box, &QDialog::finished, &Loop, &QEventLoop::quit);
+    Box.show();
+    Modality.Shown();
+    Loop.exec(QEventLoop::DialogExec);
 }

@@ -4,7 +4,7 @@
 #include "desktop/Announcement.h"
 #include "Dialogs.h"
 #include "Menus.h"
-#include "desktop/ModalClose.h"
+#include "desktop/Modality.h"
 #include "desktop/Platform.h"
 #include "desktop/Placement.h"
 #include "QtBridge.h"
@@ -138,7 +138,6 @@ int TForm::ShowModal()
 {
     if (FModalLoop)
         throw Exception("the form \"" + Name + "\" is already shown modally");
-    Window()->setWindowModality(Qt::ApplicationModal);
     if (TForm* Main = Application->MainForm(); Main && Main != this) {
         // Kept above the main window by the window manager; winId makes the native window first.
         // Only a dialog gets WM_TRANSIENT_FOR on X11, which GNOME needs to attach it.
@@ -146,14 +145,17 @@ int TForm::ShowModal()
         Window()->winId();
         Window()->windowHandle()->setTransientParent(Main->Handle()->windowHandle());
     }
-    Show();
-    QEventLoop Loop;
-    FModalLoop = &Loop;
-    if (!Application->Terminated())
-        Loop.exec();
-    FModalLoop = nullptr;
-    Hide();
-    Window()->setWindowModality(Qt::NonModal);
+    {
+        TModality Modality(*Window());
+        Show();
+        Modality.Shown();
+        QEventLoop Loop;
+        FModalLoop = &Loop;
+        if (!Application->Terminated())
+            Loop.exec();
+        FModalLoop = nullptr;
+        Hide();
+    }
     // Closing the form is the only way out of it here.
     return mrCancel;
 }
@@ -271,7 +273,6 @@ void TApplication::Initialize(int& argc, char** argv)
     Title = ApplicationTitleFromExeName(FromQString(QApplication::applicationFilePath()));
     QApplication::setWindowIcon(ReadApplicationIcon(":/MAINICON"));
     InstallFontSubstitutes();
-    InstallModalCloseFilter();
 
     // Russian whatever the desktop's language: Qt's own texts too, when its translation is there.
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));

@@ -10,7 +10,7 @@ atspi wait "$MAIN_TITLE" '^text\|Введи число\|7$' >/dev/null || exit 1
 
 # Through the screen reader, so that the keyboard stays with the entry; the menu bar would keep
 # it after opening the window from the keyboard.
-atspi act-nowait "$MAIN_TITLE" 'menu item' 'Об авторе'
+atspi act-nowait "$MAIN_TITLE" 'menu-item' 'Об авторе'
 ABOUT=$(wait_view "$ABOUT_TITLE") || exit 1
 view_info "$ABOUT"
 [[ $V_APP_ID == "$APP_ID" ]] || fail "the About window's app_id is '$V_APP_ID', not $APP_ID"

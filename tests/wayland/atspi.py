@@ -12,6 +12,10 @@ Usage:
                                    reply to an action waits for the modal run that it starts,
                                    so this one asks for none
 
+A role is named after its Atspi.Role member ("push-button" for PUSH_BUTTON, "menu-item",
+"check-box", "label", "text"), the same on every release; the names AT-SPI gives roles are not
+(at-spi2-core 2.52 renamed "push button" to "button").
+
 Every wait ends after E2E_TIMEOUT seconds with the window's lines on stderr and exit code 1.
 """
 
@@ -68,8 +72,27 @@ def controls(top):
         yield from controls(child)
 
 
+# The harness's names for roles, each tied to an Atspi.Role member: a member keeps its name
+# across releases while the role's nick and shown name change (at-spi2-core 2.52 renamed
+# PUSH_BUTTON's to "button", keeping PUSH_BUTTON as another name of BUTTON). Other roles go by
+# their nick.
+ROLE_NAMES = {getattr(Atspi.Role, member): member.lower().replace("_", "-")
+              for member in ("PUSH_BUTTON", "CHECK_BOX", "MENU_BAR", "MENU_ITEM", "LABEL", "TEXT", "FILLER")}
+
+
+def role_name(role):
+    return ROLE_NAMES.get(role, role.value_nick)
+
+
+def role_named(name):
+    for role, known in ROLE_NAMES.items():
+        if known == name:
+            return role
+    raise RuntimeError(f"the harness names no role '{name}'; it knows {', '.join(ROLE_NAMES.values())}")
+
+
 def lines(title):
-    return [f"{c.get_role_name()}|{c.get_name()}|{text_of(c)}" for c in controls(window(title))]
+    return [f"{role_name(c.get_role())}|{c.get_name()}|{text_of(c)}" for c in controls(window(title))]
 
 
 def poll(title, done):
@@ -103,16 +126,18 @@ def wait_not(title, pattern):
     poll(title, lambda found: not any(regex.search(line) for line in found))
 
 
-def control_with_action(title, role, name):
+def control_with_action(title, role_label, name):
+    role = role_named(role_label)
+
     def target(_):
         for c in controls(window(title)):
-            if c.get_role_name() == role and c.get_name() == name:
+            if c.get_role() == role and c.get_name() == name:
                 return c
         return None
 
     control = poll(title, target)
     if Atspi.Action.get_n_actions(control) < 1:
-        raise RuntimeError(f"{role} '{name}' has no action")
+        raise RuntimeError(f"{role_label} '{name}' has no action")
     return control
 
 

@@ -11,7 +11,7 @@ view_info "$BOX"
 [[ $V_APP_ID == "$APP_ID" ]] || fail "the error box's app_id is '$V_APP_ID', not $APP_ID"
 view_shown "$MAIN_TITLE" || fail "the main window went away behind the error"
 atspi wait "$ERROR_TITLE" "^label\|'abc' is not a valid integer value\.\|" >/dev/null || exit 1
-atspi wait "$ERROR_TITLE" '^push button\|ОК\|' >/dev/null || exit 1
+atspi wait "$ERROR_TITLE" '^push-button\|ОК\|' >/dev/null || exit 1
 type_keys -k Return
 wait_view_gone "$ERROR_TITLE"
 
@@ -23,7 +23,7 @@ atspi wait-not "$MAIN_TITLE" '^label\|Мое число' || exit 1
 focus_view "$MAIN"
 type_keys -k Tab -k End -k BackSpace -k BackSpace -k BackSpace 50
 atspi wait "$MAIN_TITLE" '^text\|Введи число\|50$' >/dev/null || exit 1
-atspi act "$MAIN_TITLE" 'push button' 'ОК' || exit 1
+atspi act "$MAIN_TITLE" 'push-button' 'ОК' || exit 1
 atspi wait "$MAIN_TITLE" '^label\|(Мое число (больше|меньше), чем 50| *Ты угадал!)\|' >/dev/null || exit 1
 view_gone "$ERROR_TITLE" || fail "a numeric guess brought up the error box"
 log "ok"

@@ -17,12 +17,12 @@ expect_texts "$MAIN_TITLE" \
     'label|Попробуй отгадать его!|' \
     'label|Введи число|' \
     'text|Введи число|' \
-    'push button|ОК|' \
-    'menu item|Настройка|' \
-    'menu item|Об авторе|'
+    'push-button|ОК|' \
+    'menu-item|Настройка|' \
+    'menu-item|Об авторе|'
 texts=$(atspi show "$MAIN_TITLE") || exit 1
 # The settings panel and the result lines are there, but show nothing yet.
-for hidden in 'check box|' 'label|Использованных'; do
+for hidden in 'check-box|' 'label|Использованных'; do
     grep -qF -- "$hidden" <<<"$texts" && fail "the main window shows '$hidden' before anything was done"
 done
 log "ok"

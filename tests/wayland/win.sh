@@ -11,7 +11,7 @@ while :; do
     # The entry has the keyboard from the start, and each guess empties it.
     type_keys "$guess"
     atspi wait "$MAIN_TITLE" "^text\|Введи число\|$guess\$" >/dev/null || exit 1
-    atspi act "$MAIN_TITLE" 'push button' "$button" || exit 1
+    atspi act "$MAIN_TITLE" 'push-button' "$button" || exit 1
     tries=$((tries + 1))
     answer=$(atspi wait "$MAIN_TITLE" "^label\|(Мое число (больше|меньше), чем $guess| *Ты угадал!)\|") || exit 1
     case $answer in
@@ -25,7 +25,7 @@ log "won with $guess after $tries tries"
 ((tries <= 7)) || fail "halving 0..99 takes at most 7 tries, not $tries"
 
 texts=$(atspi show "$MAIN_TITLE") || exit 1
-for line in 'label|Использованных тобой попыток:|' "label|$tries|" 'push button|Сыграть еще!|'; do
+for line in 'label|Использованных тобой попыток:|' "label|$tries|" 'push-button|Сыграть еще!|'; do
     grep -qxF -- "$line" <<<"$texts" || fail "after the win the main window does not show '$line'; it shows:
 $texts"
 done

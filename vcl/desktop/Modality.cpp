@@ -1,0 +1,107 @@
+#include "Modality.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// What Qt holds back from a window that a modal one blocks; a close request is not among it.
+bool IsInput(QEvent::Type Type)
+{
+    switch (Type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Sees every event before its receiver: the window system's go to a window first, shortcuts and
+// the input method's straight to a widget.
+class TInputHold : public QObject {
+public:
+    explicit TInputHold(QWidget& Modal) : FModal(Modal) { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* Receiver, QEvent* Event) override
+    {
+        if (!IsInput(Event->type()) || !Held(*Receiver))
+            return false;
+        // As Qt brings its modal window up when a window it blocks is clicked or typed into.
+        const QEvent::Type Type = Event->type();
+        if ((Type == QEvent::MouseButtonPress || Type == QEvent::KeyPress) && !FModal.parentWidget())
+            FModal.raise();
+        return true;
+    }
+
+private:
+    bool Held(QObject& Receiver) const
+    {
+        if (Receiver.isWidgetType())
+            return Held(static_cast<QWidget&>(Receiver).window()->windowHandle());
+        return Receiver.isWindowType() && Held(static_cast<QWindow*>(&Receiver));
+    }
+
+    // As Qt's modality: the modal window, the windows it is transient parent of and popups are free.
+    bool Held(const QWindow* Window) const
+    {
+        const QWindow* Modal = FModal.windowHandle();
+        if (!Window || !Modal || Window == Modal || Modal->isAncestorOf(Window, QWindow::IncludeTransients))
+            return false;
+        return Window->type() != Qt::Popup && Window->type() != Qt::ToolTip;
+    }
+
+    QWidget& FModal;
+};
+
+} // namespace
+
+TModality::TModality(QWidget& Window) : FWindow(Window), FInputHold(std::make_unique<TInputHold>(Window))
+{
+    FWindow.setWindowModality(Qt::WindowModal);
+}
+
+void TModality::Shown()
+{
+    QWindow* Window = FWindow.windowHandle();
+    FParent = Window ? Window->transientParent() : nullptr;
+    if (!FParent)
+        return;
+    Window->setTransientParent(nullptr);
+    FParent->setTransientParent(FParent->transientParent());
+}
+
+TModality::~TModality()
+{
+    // Qt forgets a modal window as it hides it, while it is still modal; a program that ends
+    // leaves its modal loops with the window up.
+    FWindow.hide();
+    if (FParent && FWindow.windowHandle())
+        FWindow.windowHandle()->setTransientParent(FParent);
+    FWindow.setWindowModality(Qt::NonModal);
+}

@@ -1,0 +1,38 @@
+// A window shown modally: while it is up, the program's other windows take no input, and
+// closing the main window still ends the program.
+#pragma once
+
+#include <memory>
+
+class QObject;
+class QWidget;
+class QWindow;
+
+// Qt drops the desktop's close request for a window that a modal one blocks: X11's
+// WM_DELETE_WINDOW, and on Qt 6.8's Wayland platform xdg_toplevel.close, which reaches Qt as a
+// close event that no program can see before Qt drops it. So Qt's modality is made to block
+// nothing, and the layer holds back the other windows' input itself:
+// - the window is window modal, and Qt tells the desktop so as it shows it, with its transient
+//   parent: X11's WM_TRANSIENT_FOR and _NET_WM_STATE_MODAL, Wayland's xdg_toplevel.set_parent
+//   and (Qt 6.8) xdg-dialog's set_modal;
+// - once it is shown, Qt is told it has no transient parent, so its modality blocks no window
+//   (the desktop keeps what it was told), and is asked to work out anew whether that parent is
+//   blocked, which Qt does whenever a window's transient parent is set;
+// - until it is hidden, input to other windows is dropped before it reaches them.
+// Qt keeps it as its modal window all along (QApplication::activeModalWidget, isModal).
+class TModality {
+public:
+    // Before the window is shown.
+    explicit TModality(QWidget& Window);
+    // Right after it is shown.
+    void Shown();
+    // Hides it if it is still shown.
+    ~TModality();
+    TModality(const TModality&) = delete;
+    TModality& operator=(const TModality&) = delete;
+
+private:
+    QWidget& FWindow;
+    QWindow* FParent = nullptr;
+    std::unique_ptr<QObject> FInputHold;
+};
