@@ -167,6 +167,12 @@ void TForm::VisibleChanged()
 {
     if (!Handle())
         return;
+    if (!GetVisible() && Handle()->isVisible())
+        FHiddenFramePosition = TFramePosition{Handle()->frameGeometry().x(), Handle()->frameGeometry().y()};
+    else if (GetVisible() && !Handle()->isVisible() && FHiddenFramePosition)
+        // The window manager leaves a hidden window's inside at its frame's corner, and would
+        // frame it from there: shown again, the frame goes back where it was.
+        Handle()->move(FHiddenFramePosition->X, FHiddenFramePosition->Y);
     Handle()->setVisible(GetVisible());
     if (GetVisible())
         FocusFirstControl();
