@@ -2,6 +2,7 @@
 
 #include "desktop/Accessibility.h"
 #include "desktop/Announcement.h"
+#include "desktop/DecorationShadow.h"
 #include "Dialogs.h"
 #include "Menus.h"
 #include "desktop/ModalClose.h"
@@ -180,8 +181,13 @@ void TForm::VisibleChanged()
 
 TForm::TFrameSize TForm::FrameSize() const
 {
-    const QSize Added = Handle()->frameGeometry().size() - Handle()->geometry().size();
-    return {Added.width(), Added.height()};
+    const QRect Inside = Handle()->geometry();
+    const QRect Outside = Handle()->frameGeometry();
+    const QMargins Margins(Inside.left() - Outside.left(), Inside.top() - Outside.top(),
+                           Outside.right() - Inside.right(), Outside.bottom() - Inside.bottom());
+    // The frame the user sees, without the shadow Qt's own decoration casts around it.
+    const QMargins Frame = Margins - DecorationShadow(Margins);
+    return {Frame.left() + Frame.right(), Frame.top() + Frame.bottom()};
 }
 
 void TForm::BoundsChanged()
