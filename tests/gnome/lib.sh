@@ -133,6 +133,18 @@ screen_pixel()
         sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 
+# The window geometry (the frame the user sees, shadow left out) the game last declared for its
+# Nth shell surface, in the order it made them, from its own protocol log (WAYLAND_DEBUG=client).
+declared_size()
+{
+    grep -oE 'xdg_surface[@#][0-9]+\.set_window_geometry\([^)]*\)' "$E2E_DIR/kubrel.log" |
+        awk -F '[(), ]+' -v n="$1" '
+            { split($1, s, "."); id = s[1]; if (!(id in seen)) { seen[id] = ++count }
+              if (seen[id] == n) last = $4 "x" $5 }
+            END { if (last != "") print last }'
+}
+declared() { [[ $(declared_size "$1") == "$2" ]]; }
+
 start_game()
 {
     start_outer

@@ -4,18 +4,6 @@
 # is on the screen; on Qt 6.8 About is declared modal to mutter (xdg-dialog).
 source "$(dirname "$0")/lib.sh"
 
-# The window geometry (the frame the user sees, shadow left out) the game last declared for its
-# Nth shell surface, in the order it made them, from its own protocol log.
-declared_size()
-{
-    grep -oE 'xdg_surface[@#][0-9]+\.set_window_geometry\([^)]*\)' "$E2E_DIR/kubrel.log" |
-        awk -F '[(), ]+' -v n="$1" '
-            { split($1, s, "."); id = s[1]; if (!(id in seen)) { seen[id] = ++count }
-              if (seen[id] == n) last = $4 "x" $5 }
-            END { if (last != "") print last }'
-}
-declared() { [[ $(declared_size "$1") == "$2" ]]; }
-
 # The first and last pixel of a window on a row or a column of the last screenshot: "first last".
 # The frame, the title bar and the window's white are far brighter than the dark blue desktop and
 # the shadow around the frame; the frame's outermost line is drawn half over the desktop.
@@ -40,20 +28,23 @@ QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client XDG_CURRENT_DESKTOP=GNOME XDG_SESSI
     "$KUBREL" >"$E2E_DIR/kubrel.log" 2>&1 &
 APP_PID=$!
 
-wait_until "the main window declared 544x356 (declared: $(declared_size 1))" declared 1 544x356
+wait_until "the main window declared 544x356" declared 1 544x356
 # mutter centres a native window; a line through the middle of the screen crosses it.
+main_on_screen()
+{
+    screenshot
+    read -r left right < <(light_extent row 300)
+    [[ -n $left ]] || return 1
+    read -r top bottom < <(light_extent column $((right - 60)))
+    width=$((right - left + 1)) height=$((bottom - top + 1))
+    [[ "${width}x$height" == 544x356 ]]
+}
 DISPLAY=$OUTER xdotool mousemove 1020 760 || fail "cannot move the pointer away"
-sleep 1
-screenshot
-read -r left right < <(light_extent row 300)
-[[ -n $left ]] || fail "no window across the middle of the screen"
-read -r top bottom < <(light_extent column $((right - 60)))
-width=$((right - left + 1)) height=$((bottom - top + 1))
-[[ "${width}x$height" == 544x356 ]] || fail "the main window is ${width}x$height on the screen, not 544x356"
+main_on_screen || wait_until "the main window 544x356 on the screen (first seen ${width:-no window}x${height:-})" main_on_screen
 log "main window ${width}x$height on the screen at $left,$top"
 
 keys alt Right Return
-wait_until "About declared 330x180 (declared: $(declared_size 2))" declared 2 330x180
+wait_until "About declared 330x180" declared 2 330x180
 if grep -qE 'xdg_wm_dialog_v1[@#][0-9]+\.get_xdg_dialog' "$E2E_DIR/kubrel.log"; then
     wait_until "About declared modal" grep -qE 'xdg_dialog_v1[@#][0-9]+\.set_modal\(\)' "$E2E_DIR/kubrel.log"
     log "About declared 330x180 and modal"
