@@ -117,11 +117,8 @@ hex_id() { printf '0x%x\n' "$1"; }
 # The user's hands: the outer server's keyboard and pointer are mutter's input devices.
 keys() { DISPLAY=$OUTER xdotool key --delay 50 "$@" || fail "cannot press $*"; }
 type_text() { DISPLAY=$OUTER xdotool type --delay 50 "$1" || fail "cannot type $1"; }
-drag_screen()
-{
-    DISPLAY=$OUTER xdotool mousemove "$1" "$2" mousedown 1 mousemove_relative 5 5 sleep 0.2 \
-        mousemove "$3" "$4" sleep 0.2 mouseup 1 || fail "cannot drag from $1,$2 to $3,$4"
-}
+press_screen() { DISPLAY=$OUTER xdotool mousemove "$1" "$2" mousedown 1 || fail "cannot press at $1,$2"; }
+release_screen() { DISPLAY=$OUTER xdotool mouseup 1 || fail "cannot release the button"; }
 click_screen() { DISPLAY=$OUTER xdotool mousemove "$1" "$2" click 1 || fail "cannot click at $1,$2"; }
 
 screenshot() { DISPLAY=$OUTER import -window root "$E2E_DIR/screen.png" || fail "cannot take a screenshot"; }

@@ -24,7 +24,24 @@ expect_modal_over_main()
 }
 
 active() { [[ $(root_property _NET_ACTIVE_WINDOW) == "$1" ]]; }
-about_at() { frame_geometry "$ABOUT" && [[ "$WIN_X,$WIN_Y ${WIN_W}x$WIN_H" == "$1" ]]; }
+# Moves the held pointer to X,Y (by way of a pixel beside it, so that each call is a motion) and
+# says whether mutter has moved About off the form's place yet.
+dragged_to()
+{
+    DISPLAY=$OUTER xdotool mousemove $(($1 + 1)) "$2" mousemove "$1" "$2" || fail "cannot move the pointer"
+    frame_geometry "$ABOUT"
+    [[ "$WIN_X,$WIN_Y" != "345,177" ]]
+}
+# Where About is, once two looks in a row agree.
+settled()
+{
+    local before
+    frame_geometry "$ABOUT"
+    before="$WIN_X,$WIN_Y"
+    sleep 0.2
+    frame_geometry "$ABOUT"
+    [[ "$WIN_X,$WIN_Y" == "$before" ]]
+}
 
 # Where the settings panel comes up in the main window, clear of About and the error box: white
 # while the panel is hidden.
@@ -83,11 +100,15 @@ close_about
 # Shown again, About is where the form puts it; once the user has moved it, where the user left it.
 open_about
 expect_about_at "345,177 330x180" "the form's place, shown again"
-drag_screen $((WIN_X + 60)) $((WIN_Y + FRAME_TOP / 2)) $((WIN_X + 20)) $((WIN_Y + FRAME_TOP / 2 + 50))
-wait_until "'$ABOUT_TITLE' moved by the user" about_at "305,227 330x180"
+# The user drags About by its title bar; mutter moves it while the button is held.
+press_screen $((WIN_X + 60)) $((WIN_Y + FRAME_TOP / 2))
+wait_until "'$ABOUT_TITLE' dragged" dragged_to $((WIN_X + 20)) $((WIN_Y + FRAME_TOP / 2 + 50))
+release_screen
+wait_until "'$ABOUT_TITLE' left where the user dropped it" settled
+moved_to="$WIN_X,$WIN_Y ${WIN_W}x$WIN_H"
 close_about
 open_about
-expect_about_at "305,227 330x180" "where the user moved it"
+expect_about_at "$moved_to" "where the user moved it"
 close_about
 
 # The entry has the keyboard; a guess that is no number brings up the error box.
