@@ -19,14 +19,6 @@ String Variable(const char* Name)
     return qEnvironmentVariable(Name).toStdString();
 }
 
-bool ListsGnome(const String& CurrentDesktop)
-{
-    // A colon-separated list, such as "ubuntu:GNOME".
-    const QStringList Desktops = QString::fromStdString(CurrentDesktop).split(':');
-    return std::any_of(Desktops.begin(), Desktops.end(),
-                       [](const QString& Desktop) { return Desktop.compare("GNOME", Qt::CaseInsensitive) == 0; });
-}
-
 String Shown(const char* Name, const String& Value)
 {
     return Value.empty() ? String(Name) + " не задана" : String(Name) + "=\"" + Value + "\"";
@@ -104,6 +96,14 @@ void DropPlatformLoading(std::vector<THeldMessage>& Held)
 }
 
 } // namespace
+
+bool ListsGnome(const String& CurrentDesktop)
+{
+    // A colon-separated list, such as "ubuntu:GNOME".
+    const QStringList Desktops = QString::fromStdString(CurrentDesktop).split(':');
+    return std::any_of(Desktops.begin(), Desktops.end(),
+                       [](const QString& Desktop) { return Desktop.compare("GNOME", Qt::CaseInsensitive) == 0; });
+}
 
 TDisplayEnvironment TDisplayEnvironment::Current()
 {

@@ -1,10 +1,9 @@
 #include "vcl/desktop/DecorationShadow.h"
 
+#include "vcl/desktop/Platform.h"
+
 #include <QGuiApplication>
 #include <QString>
-#include <QStringList>
-
-#include <algorithm>
 
 namespace {
 
@@ -13,13 +12,6 @@ namespace {
 // compositor (xdg_surface.set_window_geometry) leaves it out.
 constexpr int AdwaitaShadow = 10;
 constexpr int AdwaitaBorder = 1;
-
-bool ListsGnome(const QString& CurrentDesktop)
-{
-    const QStringList Desktops = CurrentDesktop.split(':');
-    return std::any_of(Desktops.begin(), Desktops.end(),
-                       [](const QString& Desktop) { return Desktop.compare("GNOME", Qt::CaseInsensitive) == 0; });
-}
 
 // As Qt picks the decoration: the one QT_WAYLAND_DECORATION names, else adwaita on GNOME.
 bool DrawsAdwaita()
@@ -30,7 +22,7 @@ bool DrawsAdwaita()
     const QString Chosen = qEnvironmentVariable("QT_WAYLAND_DECORATION");
     if (!Chosen.isEmpty())
         return Chosen == "adwaita";
-    return ListsGnome(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+    return ListsGnome(qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString());
 }
 
 } // namespace
