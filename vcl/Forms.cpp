@@ -2,6 +2,7 @@
 
 #include "desktop/Accessibility.h"
 #include "desktop/Announcement.h"
+#include "desktop/DecorationShadow.h"
 #include "Dialogs.h"
 #include "Menus.h"
 #include "desktop/Modality.h"
@@ -169,6 +170,12 @@ void TForm::VisibleChanged()
 {
     if (!Handle())
         return;
+    if (!GetVisible() && Handle()->isVisible())
+        FHiddenFramePosition = TFramePosition{Handle()->frameGeometry().x(), Handle()->frameGeometry().y()};
+    else if (GetVisible() && !Handle()->isVisible() && FHiddenFramePosition)
+        // The window manager leaves a hidden window's inside at its frame's corner, and would
+        // frame it from there: shown again, the frame goes back where it was.
+        Handle()->move(FHiddenFramePosition->X, FHiddenFramePosition->Y);
     Handle()->setVisible(GetVisible());
     if (GetVisible())
         FocusFirstControl();
@@ -176,8 +183,13 @@ void TForm::VisibleChanged()
 
 TForm::TFrameSize TForm::FrameSize() const
 {
-    const QSize Added = Handle()->frameGeometry().size() - Handle()->geometry().size();
-    return {Added.width(), Added.height()};
+    const QRect Inside = Handle()->geometry();
+    const QRect Outside = Handle()->frameGeometry();
+    const QMargins Margins(Inside.left() - Outside.left(), Inside.top() - Outside.top(),
+                           Outside.right() - Inside.right(), Outside.bottom() - Inside.bottom());
+    // The frame the user sees, without the shadow Qt's own decoration casts around it.
+    const QMargins Frame = Margins - DecorationShadow(Margins);
+    return {Frame.left() + Frame.right(), Frame.top() + Frame.bottom()};
 }
 
 void TForm::BoundsChanged()

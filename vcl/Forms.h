@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QApplication;
@@ -79,6 +80,12 @@ private:
     };
     TFrameSize FrameSize() const;
     TFrameSize FAppliedFrameSize;
+    // Where the frame was when the form was last hidden, the user's own move included.
+    struct TFramePosition {
+        int X = 0;
+        int Y = 0;
+    };
+    std::optional<TFramePosition> FHiddenFramePosition;
 };
 
 class TApplication : public TComponent {

@@ -28,6 +28,7 @@ stop_servers()
 
 require_tools Xvfb mutter Xwayland dbus-daemon xdotool xprop xwininfo import convert
 require_game
+[[ -x ${PAGER_CLOSE:-} ]] || fail "PAGER_CLOSE does not name the built pager_close: '${PAGER_CLOSE:-}'"
 
 # Whether a server that is still running has written a line to FILE.
 has_line() { kill -0 "$1" 2>/dev/null || fail_with_server_logs "$2 ended"; grep -qs . "$3"; }
@@ -78,6 +79,18 @@ start_kubrel()
     APP_PID=$!
 }
 
+# The game's windows as mutter manages them. Since mutter 44 a helper client, mutter-x11-frames,
+# draws the frames as X11 windows of their own named after the window they frame; only the
+# clients mutter lists as managed are windows of the game.
+window_ids()
+{
+    local managed id
+    managed=$(root_property _NET_CLIENT_LIST)
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        [[ ", $managed, " != *", $(hex_id "$id"), "* ]] || printf '%s\n' "$id"
+    done
+}
+
 # Sets WIN_X WIN_Y WIN_W WIN_H: a window's outer frame on the screen, as mutter draws it.
 frame_geometry()
 {
@@ -104,6 +117,8 @@ hex_id() { printf '0x%x\n' "$1"; }
 # The user's hands: the outer server's keyboard and pointer are mutter's input devices.
 keys() { DISPLAY=$OUTER xdotool key --delay 50 "$@" || fail "cannot press $*"; }
 type_text() { DISPLAY=$OUTER xdotool type --delay 50 "$1" || fail "cannot type $1"; }
+press_screen() { DISPLAY=$OUTER xdotool mousemove "$1" "$2" mousedown 1 || fail "cannot press at $1,$2"; }
+release_screen() { DISPLAY=$OUTER xdotool mouseup 1 || fail "cannot release the button"; }
 click_screen() { DISPLAY=$OUTER xdotool mousemove "$1" "$2" click 1 || fail "cannot click at $1,$2"; }
 
 screenshot() { DISPLAY=$OUTER import -window root "$E2E_DIR/screen.png" || fail "cannot take a screenshot"; }
@@ -114,6 +129,18 @@ screen_pixel()
     convert "$E2E_DIR/screen.png" -crop "1x1+$1+$2" +repage -depth 8 txt:- |
         sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
+
+# The window geometry (the frame the user sees, shadow left out) the game last declared for its
+# Nth shell surface, in the order it made them, from its own protocol log (WAYLAND_DEBUG=client).
+declared_size()
+{
+    grep -oE 'xdg_surface[@#][0-9]+\.set_window_geometry\([^)]*\)' "$E2E_DIR/kubrel.log" |
+        awk -F '[(), ]+' -v n="$1" '
+            { split($1, s, "."); id = s[1]; if (!(id in seen)) { seen[id] = ++count }
+              if (seen[id] == n) last = $4 "x" $5 }
+            END { if (last != "") print last }'
+}
+declared() { [[ $(declared_size "$1") == "$2" ]]; }
 
 start_game()
 {

@@ -24,6 +24,24 @@ expect_modal_over_main()
 }
 
 active() { [[ $(root_property _NET_ACTIVE_WINDOW) == "$1" ]]; }
+# Moves the held pointer to X,Y (by way of a pixel beside it, so that each call is a motion) and
+# says whether mutter has moved About off the form's place yet.
+dragged_to()
+{
+    DISPLAY=$OUTER xdotool mousemove $(($1 + 1)) "$2" mousemove "$1" "$2" || fail "cannot move the pointer"
+    frame_geometry "$ABOUT"
+    [[ "$WIN_X,$WIN_Y" != "345,177" ]]
+}
+# Where About is, once two looks in a row agree.
+settled()
+{
+    local before
+    frame_geometry "$ABOUT"
+    before="$WIN_X,$WIN_Y"
+    sleep 0.2
+    frame_geometry "$ABOUT"
+    [[ "$WIN_X,$WIN_Y" == "$before" ]]
+}
 
 # Where the settings panel comes up in the main window, clear of About and the error box: white
 # while the panel is hidden.
@@ -47,20 +65,51 @@ main_framed_as_designed()
 main_framed_as_designed || wait_until "the main window framed at 177,134 544x356 as the form puts it (first seen at $MAIN_X,$MAIN_Y ${MAIN_W}x$MAIN_H)" main_framed_as_designed
 wait_until "the main window active" active "$(hex_id "$MAIN")"
 
-keys alt Right Return
-ABOUT=$(wait_window "$ABOUT_TITLE") || exit 1
-expect_modal_over_main "$ABOUT" "$ABOUT_TITLE"
+open_about()
+{
+    keys alt Right Return
+    ABOUT=$(wait_window "$ABOUT_TITLE") || exit 1
+    expect_modal_over_main "$ABOUT" "$ABOUT_TITLE"
+}
+
+# About's own close box, as the user finds it on GNOME's frame.
+close_about()
+{
+    frame_geometry "$ABOUT"
+    click_screen $((WIN_X + WIN_W - 18)) $((WIN_Y + FRAME_TOP / 2))
+    wait_gone "$ABOUT_TITLE"
+    wait_until "the main window active again" active "$(hex_id "$MAIN")"
+}
+
+expect_about_at()
+{
+    [[ "$WIN_X,$WIN_Y ${WIN_W}x$WIN_H" == "$1" ]] ||
+        fail "'$ABOUT_TITLE' is at $WIN_X,$WIN_Y ${WIN_W}x$WIN_H, not at $1 ($2)"
+}
+
+open_about
+expect_about_at "345,177 330x180" "the form's place"
 # The main window takes no click while About is up.
 panel_spot_white || fail "the settings panel's spot is not white before the click"
 click_settings
 sleep 1
 panel_spot_white || fail "the main window took a click while About was up"
 active "$(hex_id "$ABOUT")" || fail "About lost the keyboard to the main window"
-# About's own close box, as the user finds it on GNOME's frame.
-frame_geometry "$ABOUT"
-click_screen $((WIN_X + WIN_W - 18)) $((WIN_Y + FRAME_TOP / 2))
-wait_gone "$ABOUT_TITLE"
-wait_until "the main window active again" active "$(hex_id "$MAIN")"
+close_about
+
+# Shown again, About is where the form puts it; once the user has moved it, where the user left it.
+open_about
+expect_about_at "345,177 330x180" "the form's place, shown again"
+# The user drags About by its title bar; mutter moves it while the button is held.
+press_screen $((WIN_X + 60)) $((WIN_Y + FRAME_TOP / 2))
+wait_until "'$ABOUT_TITLE' dragged" dragged_to $((WIN_X + 20)) $((WIN_Y + FRAME_TOP / 2 + 50))
+release_screen
+wait_until "'$ABOUT_TITLE' left where the user dropped it" settled
+moved_to="$WIN_X,$WIN_Y ${WIN_W}x$WIN_H"
+close_about
+open_about
+expect_about_at "$moved_to" "where the user moved it"
+close_about
 
 # The entry has the keyboard; a guess that is no number brings up the error box.
 type_text abc
@@ -75,9 +124,9 @@ wait_until "the main window active again" active "$(hex_id "$MAIN")"
 click_settings
 wait_until "the settings panel shown" panel_spot_covered
 
-# Closing the main window from its close box while About is up ends the game.
-keys alt Right Return
-ABOUT=$(wait_window "$ABOUT_TITLE") || exit 1
-click_screen $((MAIN_X + MAIN_W - 18)) $((MAIN_Y + FRAME_TOP / 2))
+# Closing the main window from a pager while About is up ends the game. Its own close box is
+# mutter's to take: mutter 43 passes it on, mutter 48 greys it out while a modal dialog is up.
+open_about
+"$PAGER_CLOSE" "$(hex_id "$MAIN")" || fail "cannot ask mutter to close the main window"
 expect_exit 0
 log "ok"

@@ -19,14 +19,6 @@ String Variable(const char* Name)
     return qEnvironmentVariable(Name).toStdString();
 }
 
-bool ListsGnome(const String& CurrentDesktop)
-{
-    // A colon-separated list, such as "ubuntu:GNOME".
-    const QStringList Desktops = QString::fromStdString(CurrentDesktop).split(':');
-    return std::any_of(Desktops.begin(), Desktops.end(),
-                       [](const QString& Desktop) { return Desktop.compare("GNOME", Qt::CaseInsensitive) == 0; });
-}
-
 String Shown(const char* Name, const String& Value)
 {
     return Value.empty() ? String(Name) + " не задана" : String(Name) + "=\"" + Value + "\"";
@@ -83,7 +75,35 @@ void HoldWhileOpening(QtMsgType Type, const QMessageLogContext& Context, const Q
     HeldMessages->push_back({Type, QByteArray(Context.category), Text});
 }
 
+// Whether Qt opened another platform than the first of those the layer chose for it.
+bool FellBack(const String& Chosen)
+{
+    if (Chosen.empty())
+        return false;
+    const QString First = QString::fromStdString(Chosen).section(';', 0, 0);
+    return QGuiApplication::platformName() != First;
+}
+
+// When Xwayland refuses the game, Qt says why its X11 platform did not open and then opens the
+// Wayland one: its advice to install libxcb-cursor0 or to reinstall is wrong then, and that
+// platform was the layer's choice, not the user's.
+void DropPlatformLoading(std::vector<THeldMessage>& Held)
+{
+    const auto Loading = [](const THeldMessage& Message) {
+        return Message.Category == "qt.qpa.plugin" || Message.Category.startsWith("qt.qpa.xcb");
+    };
+    Held.erase(std::remove_if(Held.begin(), Held.end(), Loading), Held.end());
+}
+
 } // namespace
+
+bool ListsGnome(const String& CurrentDesktop)
+{
+    // A colon-separated list, such as "ubuntu:GNOME".
+    const QStringList Desktops = QString::fromStdString(CurrentDesktop).split(':');
+    return std::any_of(Desktops.begin(), Desktops.end(),
+                       [](const QString& Desktop) { return Desktop.compare("GNOME", Qt::CaseInsensitive) == 0; });
+}
 
 TDisplayEnvironment TDisplayEnvironment::Current()
 {
@@ -115,7 +135,8 @@ String NoDisplayMessage(const TDisplayEnvironment& Environment)
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
 {
     TDisplayEnvironment Environment = TDisplayEnvironment::Current();
-    if (const String Platform = PlatformFor(Environment); !Platform.empty())
+    const String Platform = PlatformFor(Environment);
+    if (!Platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(Platform));
 
     const String Name = argc > 0 ? ApplicationTitleFromExeName(argv[0]) : String();
@@ -130,6 +151,8 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
     auto Qt = std::make_unique<QApplication>(argc, argv);
     const std::lock_guard Guard(OpeningLock);
     qInstallMessageHandler(PreviousHandler);
+    if (FellBack(Platform))
+        DropPlatformLoading(Held);
     ReplayHeld();
     HeldMessages = nullptr;
     NoDisplayLine = nullptr;

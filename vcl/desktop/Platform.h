@@ -18,6 +18,9 @@ struct TDisplayEnvironment {
     static TDisplayEnvironment Current();
 };
 
+// Whether XDG_CURRENT_DESKTOP's list names GNOME.
+bool ListsGnome(const String& CurrentDesktop);
+
 // The platform list to give Qt, or empty to leave the choice to Qt. On GNOME's Wayland session
 // Qt 6.4 draws its own title bar and cannot mark a dialog modal, so mutter neither places nor
 // attaches it; through Xwayland both are GNOME's, as they were for Qt 5. The user's own

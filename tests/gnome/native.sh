@@ -1,0 +1,55 @@
+#!/bin/bash
+# The game natively on GNOME's compositor, as QT_QPA_PLATFORM=wayland runs it there: each window
+# at its designed outer size, as the game declares it to mutter and, for the main window, as it
+# is on the screen; on Qt 6.8 About is declared modal to mutter (xdg-dialog).
+source "$(dirname "$0")/lib.sh"
+
+# The first and last pixel of a window on a row or a column of the last screenshot: "first last".
+# The frame, the title bar and the window's white are far brighter than the dark blue desktop and
+# the shadow around the frame; the frame's outermost line is drawn half over the desktop.
+light_extent()
+{
+    local crop
+    case $1 in
+        row) crop=1024x1+0+$2 ;;
+        column) crop=1x768+$2+0 ;;
+    esac
+    convert "$E2E_DIR/screen.png" -crop "$crop" +repage -depth 8 txt:- |
+        awk -F '[,:() ]+' -v along="$1" '
+            NR > 1 && $3 + $4 + $5 >= 300 {
+                at = (along == "row" ? $1 : $2); if (first == "") first = at; last = at }
+            END { print first, last }'
+}
+
+start_outer
+start_bus
+start_mutter
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland \
+    "$KUBREL" >"$E2E_DIR/kubrel.log" 2>&1 &
+APP_PID=$!
+
+wait_until "the main window declared 544x356" declared 1 544x356
+# mutter centres a native window; a line through the middle of the screen crosses it.
+main_on_screen()
+{
+    screenshot
+    read -r left right < <(light_extent row 300)
+    [[ -n $left ]] || return 1
+    read -r top bottom < <(light_extent column $((right - 60)))
+    width=$((right - left + 1)) height=$((bottom - top + 1))
+    [[ "${width}x$height" == 544x356 ]]
+}
+DISPLAY=$OUTER xdotool mousemove 1020 760 || fail "cannot move the pointer away"
+main_on_screen || wait_until "the main window 544x356 on the screen (first seen ${width:-no window}x${height:-})" main_on_screen
+log "main window ${width}x$height on the screen at $left,$top"
+
+keys alt Right Return
+wait_until "About declared 330x180" declared 2 330x180
+if grep -qE 'xdg_wm_dialog_v1[@#][0-9]+\.get_xdg_dialog' "$E2E_DIR/kubrel.log"; then
+    wait_until "About declared modal" grep -qE 'xdg_dialog_v1[@#][0-9]+\.set_modal\(\)' "$E2E_DIR/kubrel.log"
+    log "About declared 330x180 and modal"
+else
+    # Qt 6.4 has no xdg-dialog: mutter 43 neither attaches About nor keeps it over the window.
+    log "About declared 330x180; this Qt cannot declare it modal to mutter"
+fi
+log "ok"
