@@ -28,7 +28,7 @@ stop_servers()
 
 require_tools Xvfb mutter Xwayland dbus-daemon xdotool xprop xwininfo import convert
 require_game
-[[ -x ${PAGER_CLOSE:-} ]] || fail "PAGER_CLOSE does not name the built pager_close: '${PAGER_CLOSE:-}'"
+[[ -x ${XCLOSE:-} ]] || fail "XCLOSE does not name the built close helper: '${XCLOSE:-}'"
 
 # Whether a server that is still running has written a line to FILE.
 has_line() { kill -0 "$1" 2>/dev/null || fail_with_server_logs "$2 ended"; grep -qs . "$3"; }

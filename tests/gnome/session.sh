@@ -127,6 +127,6 @@ wait_until "the settings panel shown" panel_spot_covered
 # Closing the main window from a pager while About is up ends the game. Its own close box is
 # mutter's to take: mutter 43 passes it on, mutter 48 greys it out while a modal dialog is up.
 open_about
-"$PAGER_CLOSE" "$(hex_id "$MAIN")" || fail "cannot ask mutter to close the main window"
+"$XCLOSE" --as-pager "$(hex_id "$MAIN")" || fail "cannot ask mutter to close the main window"
 expect_exit 0
 log "ok"
