@@ -1,8 +1,8 @@
 #include "Controls.h"
 
-#include "desktop/Announcement.h"
 #include "FormReader.h"
 #include "QtBridge.h"
+#include "desktop/Announcement.h"
 
 #include <QPalette>
 #include <QWidget>

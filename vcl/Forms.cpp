@@ -1,14 +1,14 @@
 #include "Forms.h"
 
+#include "Dialogs.h"
+#include "Menus.h"
+#include "QtBridge.h"
 #include "desktop/Accessibility.h"
 #include "desktop/Announcement.h"
 #include "desktop/DecorationShadow.h"
-#include "Dialogs.h"
-#include "Menus.h"
 #include "desktop/Modality.h"
-#include "desktop/Platform.h"
 #include "desktop/Placement.h"
-#include "QtBridge.h"
+#include "desktop/Platform.h"
 #include "desktop/Style.h"
 
 #include <QApplication>
