@@ -28,6 +28,17 @@ bool TakesWmDelete(Display* Dpy, Window Target, Atom Delete)
     return TakesPart;
 }
 
+XEvent MessageTo(Window About, Atom Type)
+{
+    XEvent Event;
+    std::memset(&Event, 0, sizeof Event);
+    Event.xclient.type = ClientMessage;
+    Event.xclient.window = About;
+    Event.xclient.message_type = Type;
+    Event.xclient.format = 32;
+    return Event;
+}
+
 Status SendAsWindowManager(Display* Dpy, Window Target, const char* Name)
 {
     const Atom Delete = XInternAtom(Dpy, "WM_DELETE_WINDOW", False);
@@ -35,12 +46,7 @@ Status SendAsWindowManager(Display* Dpy, Window Target, const char* Name)
         std::fprintf(stderr, "xclose: window %s does not take WM_DELETE_WINDOW\n", Name);
         return 0;
     }
-    XEvent Event;
-    std::memset(&Event, 0, sizeof Event);
-    Event.xclient.type = ClientMessage;
-    Event.xclient.window = Target;
-    Event.xclient.message_type = XInternAtom(Dpy, "WM_PROTOCOLS", False);
-    Event.xclient.format = 32;
+    XEvent Event = MessageTo(Target, XInternAtom(Dpy, "WM_PROTOCOLS", False));
     Event.xclient.data.l[0] = static_cast<long>(Delete);
     Event.xclient.data.l[1] = CurrentTime;
     return XSendEvent(Dpy, Target, False, NoEventMask, &Event);
@@ -48,12 +54,7 @@ Status SendAsWindowManager(Display* Dpy, Window Target, const char* Name)
 
 Status SendAsPager(Display* Dpy, Window Target)
 {
-    XEvent Event;
-    std::memset(&Event, 0, sizeof Event);
-    Event.xclient.type = ClientMessage;
-    Event.xclient.window = Target;
-    Event.xclient.message_type = XInternAtom(Dpy, "_NET_CLOSE_WINDOW", False);
-    Event.xclient.format = 32;
+    XEvent Event = MessageTo(Target, XInternAtom(Dpy, "_NET_CLOSE_WINDOW", False));
     Event.xclient.data.l[0] = CurrentTime;
     // Source indication 2: a pager, which the window manager obeys as the user's own request.
     Event.xclient.data.l[1] = 2;
