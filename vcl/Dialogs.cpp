@@ -15,6 +15,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -148,14 +149,28 @@ QWidget* WindowReportedOn()
 
 void ShowErrorBox(const String& Caption, const String& Text)
 {
-    TErrorBox Box(ToQString(Caption), ToQString(ShownMessageText(Text)), WindowReportedOn());
+    QWidget* Over = WindowReportedOn();
+    // A screen reader goes on asking about a box for a while after it closes (Orca 48 about its
+    // active window, a thousand times), and Qt 6.8 prints a warning for each question about one
+    // that is gone. So a closed box stays, hidden, with the window it reported on, until the next
+    // box over that window takes its place. Not findChild: the class has no meta-object of its own.
+    if (Over)
+        for (QObject* Child : Over->children())
+            if (dynamic_cast<TErrorBox*>(Child)) {
+                delete Child;
+                break;
+            }
+    std::unique_ptr<TErrorBox> Unowned;
+    auto* Box = new TErrorBox(ToQString(Caption), ToQString(ShownMessageText(Text)), Over);
+    if (!Over)
+        Unowned.reset(Box);
     // Qt's Russian translation keeps the Latin "OK"; a Russian box says "ОК".
-    Box.button(QMessageBox::Ok)->setText("ОК");
+    Box->button(QMessageBox::Ok)->setText("ОК");
     // Not exec: the modality has to know when the box is shown.
-    TModality Modality(Box);
+    TModality Modality(*Box);
     QEventLoop Loop;
-    QObject::connect(&Box, &QDialog::finished, &Loop, &QEventLoop::quit);
-    Box.show();
+    QObject::connect(Box, &QDialog::finished, &Loop, &QEventLoop::quit);
+    Box->show();
     Modality.Shown();
     Loop.exec(QEventLoop::DialogExec);
 }

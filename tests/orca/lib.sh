@@ -225,5 +225,18 @@ menu_item()
     xdotool mousemove $((X + $1)) $((Y + 8)) click 1 || fail "could not click the menu"
 }
 
+# Fails if the program printed a line other than those Qt prints by itself under a screen reader:
+# - Qt 6.8, for each kind of event Orca 48 asks for that Qt does not have (window destruction);
+# - Qt 6.8, as an error box lays out its text: a label whose text can be selected reports it to
+#   the accessibility bridge as changing, for an accessible object that has no text;
+# - Qt 6.4, for a key that Orca 43 did not acknowledge within 100 ms, which Qt then delivers.
+expect_quiet_output()
+{
+    local own
+    own=$(grep -v -E '^qt\.accessibility\.atspi: (Subscription string not handled: "Window:Destroy:"|Received text event for invalid interface\.)$|^QSpiApplication::keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply"' \
+        "$SCRATCH/kubrel.log" | sort | uniq -c | sort -rn | head -n 5)
+    [[ -z $own ]] || fail "the program printed lines of its own, most often:"$'\n'"$own"
+}
+
 key() { xdotool key --delay 50 "$@" || fail "could not press $*"; }
 type_text() { xdotool type --delay 50 "$1" || fail "could not type $1"; }

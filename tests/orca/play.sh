@@ -1,7 +1,7 @@
 #!/bin/bash
 # Played from the keyboard with Orca listening: a game by bisection to a win with every answer
 # heard as it comes, the settings panel, About closed by Escape, a guess made twice with its
-# answer heard both times, and a wrong entry.
+# answer heard both times, and a wrong entry; the program prints nothing of its own all along.
 source "$(dirname "$0")/lib.sh"
 
 start_session
@@ -65,15 +65,23 @@ guess "$n"
 expect_answer "$first"
 expect_answers_spoken "$presses"
 
-# The error box is read as an alert, its message with it.
-key shift+Tab
-guess abc
-expect_speech '^alert kubrel'
-expect_speech "^'abc' is not a valid integer value"
-# Pressed before Orca has read the box's button, Return closes the box under it.
-expect_speech "^(OK|ОК) $BUTTON"
-key Return
-# Without a window manager nothing activates the main window again, so Orca has nothing to say.
-within "$ORCA_TIMEOUT" bash -c '! xdotool search --onlyvisible --name "^$0\$" >/dev/null' "$ERROR_TITLE" ||
-    fail "the error box is still shown after Return"
+# The error box is read as an alert, its message with it; twice, as the entry keeps what was
+# typed until the focus comes back to it by Tab, which selects it all.
+for entry in abc x; do
+    key shift+Tab
+    guess "$entry"
+    expect_speech '^alert kubrel'
+    expect_speech "^'$entry' is not a valid integer value"
+    # Pressed before Orca has read the box's button, Return closes the box under it.
+    expect_speech "^(OK|ОК) $BUTTON"
+    key Return
+    within "$ORCA_TIMEOUT" bash -c '! xdotool search --onlyvisible --name "^$0\$" >/dev/null' "$ERROR_TITLE" ||
+        fail "the error box is still shown after Return"
+    # There is no window manager to give the main window the focus back, so the test does, and
+    # Orca follows the focus there. Orca 48 goes on asking about the closed box for a while after.
+    timeout "$ORCA_TIMEOUT" xdotool windowfocus --sync "$MAIN" || fail "the main window took no focus"
+    expect_speech "^ОК $BUTTON"
+done
+sleep 1
+expect_quiet_output
 log "ok"
