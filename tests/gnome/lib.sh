@@ -13,6 +13,7 @@ unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRES
 OUTER=
 BUS_PID=
 MUTTER_PID=
+MUTTER_SCALE= # the screen's scale, e.g. 1.5; empty for mutter's own choice
 SERVER_LOGS+=("$E2E_DIR/xvfb.log" "$E2E_DIR/dbus.log" "$E2E_DIR/mutter.log")
 
 keep_screen() { [[ -n $OUTER ]] && DISPLAY=$OUTER import -window root "$1"; }
@@ -58,7 +59,16 @@ start_mutter()
 {
     mkdir -m 700 "$E2E_DIR/runtime"
     export XDG_RUNTIME_DIR=$E2E_DIR/runtime
-    DISPLAY=$OUTER MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 \
+    local scaling=()
+    if [[ -n $MUTTER_SCALE ]]; then
+        # GNOME's fractional scales, as its settings turn them on; read by mutter alone.
+        mkdir -p "$E2E_DIR/mutter-config/glib-2.0/settings"
+        printf '%s\n' '[org/gnome/mutter]' "experimental-features=['scale-monitor-framebuffer']" \
+            >"$E2E_DIR/mutter-config/glib-2.0/settings/keyfile"
+        scaling=(GSETTINGS_BACKEND=keyfile "XDG_CONFIG_HOME=$E2E_DIR/mutter-config"
+            "MUTTER_DEBUG_DUMMY_MONITOR_SCALES=$MUTTER_SCALE")
+    fi
+    env DISPLAY="$OUTER" MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 "${scaling[@]}" \
         mutter --wayland --nested -- sh -c \
         'echo $$ >"$0.holder"; printf "%s\n" "$WAYLAND_DISPLAY" "$DISPLAY" "$XAUTHORITY" >"$0.tmp" &&
          mv "$0.tmp" "$0" && exec sleep 3600' "$E2E_DIR/session" >"$E2E_DIR/mutter.log" 2>&1 &

@@ -2,7 +2,10 @@
 # The game natively on GNOME's compositor, as QT_QPA_PLATFORM=wayland runs it there: each window
 # at its designed outer size, as the game declares it to mutter and, for the main window, as it
 # is on the screen; on Qt 6.8 About is declared modal to mutter (xdg-dialog).
+# With "scaled", on a screen at GNOME's fractional scale 1.5: the same sizes, and each window drawn
+# for that scale.
 source "$(dirname "$0")/lib.sh"
+[[ ${1:-} != scaled ]] || MUTTER_SCALE=1.5
 
 # The first and last pixel of a window on a row or a column of the last screenshot: "first last".
 # The frame, the title bar and the window's white are far brighter than the dark blue desktop and
@@ -37,9 +40,17 @@ main_on_screen()
     [[ -n $left ]] || return 1
     read -r top bottom < <(light_extent column $((right - 60)))
     width=$((right - left + 1)) height=$((bottom - top + 1))
-    [[ "${width}x$height" == 544x356 ]]
+    if [[ -n $MUTTER_SCALE ]]; then
+        # Nested, mutter shows its screen at the logical size, the scaled picture drawn back down,
+        # so the frame's outermost lines blend into the desktop: a pixel each way either side.
+        ((width >= 542 && width <= 546 && height >= 354 && height <= 358))
+    else
+        [[ "${width}x$height" == 544x356 ]]
+    fi
 }
-DISPLAY=$OUTER xdotool mousemove 1020 760 || fail "cannot move the pointer away"
+# Away from the window, but on the screen at either scale: mutter takes no keys while the
+# pointer is off its screen.
+DISPLAY=$OUTER xdotool mousemove 20 490 || fail "cannot move the pointer away"
 main_on_screen || wait_until "the main window 544x356 on the screen (first seen ${width:-no window}x${height:-})" main_on_screen
 log "main window ${width}x$height on the screen at $left,$top"
 
@@ -51,5 +62,23 @@ if grep -qE 'xdg_wm_dialog_v1[@#][0-9]+\.get_xdg_dialog' "$E2E_DIR/kubrel.log"; 
 else
     # Qt 6.4 has no xdg-dialog: mutter 43 neither attaches About nor keeps it over the window.
     log "About declared 330x180; this Qt cannot declare it modal to mutter"
+fi
+
+# The sizes of the buffers the game drew: "WIDTHxHEIGHT" a line.
+buffers() { grep -oE 'wl_shm_pool[@#][0-9]+\.create_buffer\([^)]*\)' "$E2E_DIR/kubrel.log" | awk -F '[(), ]+' '{ print $6 "x" $7 }'; }
+drew() { buffers | grep -qx "$1"; }
+if [[ -n $MUTTER_SCALE ]]; then
+    case ${KUBREL_QT_LINE:-} in
+        # Qt 6.8 takes mutter's fractional scale (wp_fractional_scale_v1) and draws each window
+        # and its decoration's 10 px shadow at 1.5 times: crisp, nothing scaled after.
+        qt6.8) main=846x564 about=525x300 ;;
+        # Qt 6.4 has no fractional scale: it draws at the next whole scale, 2, which mutter
+        # scales down.
+        qt6.4) main=1088x712 about=660x360 ;;
+        *) fail "KUBREL_QT_LINE names no Qt line of the layer: '${KUBREL_QT_LINE:-}'" ;;
+    esac
+    drew "$main" && drew "$about" ||
+        fail "the game did not draw for the scale: main window $main and About $about expected, drew $(buffers | sort -u | tr '\n' ' ')"
+    log "drawn at the screen's scale: main window $main, About $about"
 fi
 log "ok"
