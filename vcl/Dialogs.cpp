@@ -153,11 +153,12 @@ void ShowErrorBox(const String& Caption, const String& Text)
     // A screen reader goes on asking about a box for a while after it closes (Orca 48 about its
     // active window, a thousand times), and Qt 6.8 prints a warning for each question about one
     // that is gone. So a closed box stays, hidden, with the window it reported on, until the next
-    // box over that window takes its place. Not findChild: the class has no meta-object of its own.
+    // box over that window takes its place; one still up (a box over a box) is left alone.
+    // Not findChild: the class has no meta-object of its own.
     if (Over)
         for (QObject* Child : Over->children())
-            if (dynamic_cast<TErrorBox*>(Child)) {
-                delete Child;
+            if (auto* Closed = dynamic_cast<TErrorBox*>(Child); Closed && !Closed->isVisible()) {
+                delete Closed;
                 break;
             }
     std::unique_ptr<TErrorBox> Unowned;
