@@ -229,11 +229,15 @@ menu_item()
 # - Qt 6.8, for each kind of event Orca 48 asks for that Qt does not have (window destruction);
 # - Qt 6.8, as an error box lays out its text: a label whose text can be selected reports it to
 #   the accessibility bridge as changing, for an accessible object that has no text;
-# - Qt 6.4, for a key that Orca 43 did not acknowledge within 100 ms, which Qt then delivers.
+# - Qt 6.4, for a key that Orca 43 did not acknowledge within 100 ms, which Qt then delivers, and
+#   for Orca's acknowledgement if it comes after that.
 expect_quiet_output()
 {
     local own
-    own=$(grep -v -E '^qt\.accessibility\.atspi: (Subscription string not handled: "Window:Destroy:"|Received text event for invalid interface\.)$|^QSpiApplication::keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply"' \
+    own=$(grep -v -E \
+        -e '^qt\.accessibility\.atspi: (Subscription string not handled: "Window:Destroy:"|Received text event for invalid interface\.)$' \
+        -e '^QSpiApplication::keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply"' \
+        -e '^QSpiApplication::notifyKeyboardListenerCallback with no queued key called$' \
         "$SCRATCH/kubrel.log" | sort | uniq -c | sort -rn | head -n 5)
     [[ -z $own ]] || fail "the program printed lines of its own, most often:"$'\n'"$own"
 }
