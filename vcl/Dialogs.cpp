@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -152,15 +153,18 @@ void ShowErrorBox(const String& Caption, const String& Text)
     QWidget* Over = WindowReportedOn();
     // A screen reader goes on asking about a box for a while after it closes (Orca 48 about its
     // active window, a thousand times), and Qt 6.8 prints a warning for each question about one
-    // that is gone. So a closed box stays, hidden, with the window it reported on, until the next
-    // box over that window takes its place; one still up (a box over a box) is left alone.
+    // that is gone; on a busy machine it can still be working through a box's events when the
+    // next box opens. So closed boxes stay, hidden, with the window they reported on: the last
+    // two, the older going as a third opens. One still up (a box over a box) is left alone.
     // Not findChild: the class has no meta-object of its own.
-    if (Over)
+    if (Over) {
+        std::vector<TErrorBox*> Closed;
         for (QObject* Child : Over->children())
-            if (auto* Closed = dynamic_cast<TErrorBox*>(Child); Closed && !Closed->isVisible()) {
-                delete Closed;
-                break;
-            }
+            if (auto* Kept = dynamic_cast<TErrorBox*>(Child); Kept && !Kept->isVisible())
+                Closed.push_back(Kept);
+        if (Closed.size() >= 2)
+            delete Closed.front();
+    }
     std::unique_ptr<TErrorBox> Unowned;
     auto* Box = new TErrorBox(ToQString(Caption), ToQString(ShownMessageText(Text)), Over);
     if (!Over)

@@ -47,9 +47,9 @@ TEST_F(Game, TheErrorBoxTextIsTheMessageAsReadAndAsCopied)
         EXPECT_TRUE(Boxes[0].FitsScreen);
         EXPECT_EQ(EntryText(), Entry);
     }
-    // A closed box may stay for a screen reader still asking about it, but hidden, and only one.
+    // Closed boxes may stay for a screen reader still asking about them, but hidden, and two at most.
     const auto Kept = Form1->Handle()->findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly);
-    EXPECT_LE(Kept.size(), 1) << "closed error boxes pile up";
+    EXPECT_LE(Kept.size(), 2) << "closed error boxes pile up";
     for (const QMessageBox* Box : Kept)
         EXPECT_FALSE(Box->isVisible());
 }
