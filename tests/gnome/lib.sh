@@ -42,8 +42,13 @@ start_outer()
     unset DISPLAY
 }
 
+# The session's runtime folder is this run's own, and set before the bus starts: the bus hands
+# it to the accessibility bus it starts, which would otherwise put its socket in the home
+# folder, at one path for every run at once (there is no DISPLAY to tell them apart).
 start_bus()
 {
+    mkdir -m 700 "$E2E_DIR/runtime"
+    export XDG_RUNTIME_DIR=$E2E_DIR/runtime
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus" \
         >"$E2E_DIR/dbus.log" 2>&1 &
     BUS_PID=$!
@@ -57,8 +62,6 @@ start_bus()
 # and holds the session open.
 start_mutter()
 {
-    mkdir -m 700 "$E2E_DIR/runtime"
-    export XDG_RUNTIME_DIR=$E2E_DIR/runtime
     local scaling=()
     if [[ -n $MUTTER_SCALE ]]; then
         # GNOME's fractional scales, as its settings turn them on; read by mutter alone.
