@@ -28,12 +28,12 @@ bool TakesWmDelete(Display* Dpy, Window Target, Atom Delete)
     return TakesPart;
 }
 
-XEvent MessageTo(Window About, Atom Type)
+XEvent MessageTo(Window Target, Atom Type)
 {
     XEvent Event;
     std::memset(&Event, 0, sizeof Event);
     Event.xclient.type = ClientMessage;
-    Event.xclient.window = About;
+    Event.xclient.window = Target;
     Event.xclient.message_type = Type;
     Event.xclient.format = 32;
     return Event;
