@@ -12,6 +12,10 @@ expect_speech '^Введи число text'
 # Enter a guess into the entry (which the game empties after each one) and press ОК.
 presses=0
 guess() { type_text "$1"; key Tab space; presses=$((presses + 1)); }
+# Back from the button to the entry, typing only once Orca has said it, as a listening user
+# does: with Orca 43 slow to answer, Qt 6.4 can hand keys typed right after the Tab to the
+# button that had the focus.
+to_entry() { key shift+Tab; expect_speech '^Введи число text'; }
 
 low=0 high=99 tries=0
 while :; do
@@ -25,8 +29,7 @@ while :; do
         *меньше*) high=$((n - 1)) ;;
         *) break ;;
     esac
-    key shift+Tab
-    expect_speech '^Введи число text'
+    to_entry
 done
 log "won with $n in $tries tries"
 expect_answers_spoken "$presses"
@@ -52,15 +55,14 @@ timeout "$ORCA_TIMEOUT" xdotool windowfocus --sync "$MAIN" || fail "the main win
 # The same guess twice: the second answer, the same text as the first, is spoken again. After a
 # win the button turns back to ОК, which comes first in the next answer.
 for n in 50 51 52; do
-    key shift+Tab
+    to_entry
     guess "$n"
     expect_answer "ОК (Мое число (больше|меньше), чем $n|Ты угадал! Использованных тобой попыток: [0-9]+ Сыграть еще!)"
     [[ $ANSWER == *угадал* ]] || break
 done
 [[ $ANSWER != *угадал* ]] || fail "every guess won, so none could be made twice"
 first=${ANSWER#ОК }
-key shift+Tab
-expect_speech '^Введи число text'
+to_entry
 guess "$n"
 expect_answer "$first"
 expect_answers_spoken "$presses"
@@ -68,7 +70,7 @@ expect_answers_spoken "$presses"
 # The error box is read as an alert, its message with it; twice, as the entry keeps what was
 # typed until the focus comes back to it by Tab, which selects it all.
 for entry in abc x; do
-    key shift+Tab
+    to_entry
     guess "$entry"
     expect_speech '^alert kubrel'
     expect_speech "^'$entry' is not a valid integer value"
