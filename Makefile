@@ -28,7 +28,7 @@ test: deps-test
 	ctest --preset asan
 	scripts/run-fuzz
 
-# `make test` in a brand-new minimal Debian system, as CI runs it: RELEASE=bookworm or trixie.
+# `make test` in a brand-new minimal Debian system, as CI runs it: RELEASE=bookworm, trixie or forky.
 RELEASE ?= trixie
 test-fresh:
 	scripts/in-fresh-debian $(RELEASE) make test
