@@ -16,7 +16,7 @@ validate_desktop() {
 # appstreamcli validate or validate-tree, where every note fails, be it an error, a warning, an
 # info or a pedantic note, but two the game keeps on purpose:
 # - the id's capital letters (pedantic): the id is the desktop's name for the game everywhere,
-#   its desktop entry, icons, window class and Wayland app id;
+#   its Wayland app id and the file names of its desktop entry, icons and metainfo;
 # - on appstream 0.16 (Debian 12), older than AppStream 1.0's developer block, the info that the
 #   block is an unknown tag; it reads the rest.
 check_appstream() {
