@@ -13,10 +13,26 @@ validate_desktop() {
   out=$(desktop-file-validate "$1" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
 }
 
-# appstreamcli itself fails on warnings and lets infos and pedantic notes pass.
-validate_metainfo() {
-  appstreamcli validate --no-net --no-color "$1" || fail "appstreamcli validate $1"
+# appstreamcli validate or validate-tree, where every note fails, be it an error, a warning, an
+# info or a pedantic note, but two the game keeps on purpose:
+# - the id's capital letters (pedantic): the id is the desktop's name for the game everywhere,
+#   its Wayland app id and the file names of its desktop entry, icons and metainfo;
+# - on appstream 0.16 (Debian 12), older than AppStream 1.0's developer block, the info that the
+#   block is an unknown tag; it reads the rest.
+check_appstream() {
+  local command=$1 path=$2 out version notes
+  # It exits non-zero on an error or a warning, and lists every note a line each.
+  out=$(appstreamcli "$command" --pedantic --no-net --no-color "$path" 2>&1) ||
+    fail "appstreamcli $command $path:"$'\n'"$out"
+  version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+  [ -n "$version" ] || fail "appstreamcli --version names no version: $(appstreamcli --version)"
+  notes=$(grep -E '^ *[EWIP]: ' <<<"$out" |
+    grep -vxE " *P: $id:[0-9]+: cid-contains-uppercase-letter $id" |
+    if [ "${version%%.*}" -lt 1 ]; then grep -vxE " *I: $id:[0-9]+: unknown-tag developer"; else cat; fi) || true
+  [ -z "$notes" ] || fail "appstreamcli $command $path (appstream $version):"$'\n'"$notes"
 }
+
+validate_metainfo() { check_appstream validate "$1"; }
 
 # Renders the page as lintian does, where every groff warning counts, and checks the summary
 # that whatis and apropos show: it names the game and is written in the page's script.

@@ -24,7 +24,7 @@ done
 validate_desktop "$desktop"
 validate_metainfo "$metainfo"
 # The tree check also ties the metainfo to its desktop file and icons.
-appstreamcli validate-tree --no-net --no-color "$stage" || fail "appstreamcli validate-tree"
+check_appstream validate-tree "$stage"
 
 size=$(identify -format '%m %wx%h' "$png")
 [ "$size" = "PNG 32x32" ] || fail "32x32 icon is '$size'"
