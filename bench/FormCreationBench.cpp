@@ -50,7 +50,8 @@ BENCHMARK(Form1ByDirectQtCalls)->Unit(benchmark::kMicrosecond);
 void Form1DescriptionParsed(benchmark::State& State)
 {
     QFile Resource(":/TFORM1");
-    Resource.open(QIODevice::ReadOnly);
+    if (!Resource.open(QIODevice::ReadOnly))
+        throw Exception("the description TFORM1 is not compiled in");
     const QByteArray Text = Resource.readAll();
     for (auto _ : State)
         benchmark::DoNotOptimize(ParseFormDescription(std::string_view(Text.constData(), Text.size()), "TFORM1"));

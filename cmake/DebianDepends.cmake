@@ -3,11 +3,12 @@
 # on: a .deb is built on the release it is for.
 #
 # Liberation 2 is fonts-liberation2 on Debian 12, whose fonts-liberation is still the 1.x series;
-# Debian 13 ships Liberation 2 as fonts-liberation and keeps fonts-liberation2 only as a
-# transitional package. The same names are in scripts/install-deps.
-set(_kubrel_debian_releases bookworm trixie) # oldest first
+# Debian 13 and testing ship Liberation 2 as fonts-liberation and keep fonts-liberation2 only as
+# a transitional package. The same names are in scripts/install-deps.
+set(_kubrel_debian_releases bookworm trixie forky) # oldest first
 set(_kubrel_liberation_bookworm fonts-liberation2)
 set(_kubrel_liberation_trixie fonts-liberation)
+set(_kubrel_liberation_forky fonts-liberation)
 
 cmake_host_system_information(RESULT _kubrel_release QUERY DISTRIB_VERSION_CODENAME)
 if(NOT _kubrel_release IN_LIST _kubrel_debian_releases)

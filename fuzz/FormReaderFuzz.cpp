@@ -6,6 +6,10 @@
 #include <Unit2.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <sanitizer/lsan_interface.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -95,6 +99,19 @@ extern "C" const char* __asan_default_options()
     return "malloc_context_size=2";
 }
 
+// Qt 6.11 makes a thread's FreeType data (the library, the faces it opens and what it caches of
+// them) with the first font it loads, and the only pointer to it is gone before LeakSanitizer's
+// check at exit, which then reports it all. No suppression can name it: the function that makes
+// it is internal to Qt, and the two frames kept of its stack name nothing else. Made here while
+// LeakSanitizer looks away, it counts as kept; a leak of the layer or the game is still reported.
+namespace {
+void LoadFirstFont()
+{
+    const __lsan::ScopedDisabler KeptToTheEnd;
+    static_cast<void>(QFontMetricsF(QFont()).height());
+}
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -103,6 +120,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char* Argv[] = {Name, nullptr};
     static QApplication Qt(Argc, Argv);
     Application->Initialize(Argc, Argv);
+    LoadFirstFont();
     return 0;
 }
 
