@@ -16,30 +16,29 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
 
 // A selectable label lays its text out again after each resize, breaking lines between words
 // only. This has it do so now, then lets a word that does not fit a line break anywhere, as a
-// long entry with no blanks needs.
-void LayOutBreakingAnywhere(QLabel& Label, QTextDocument& Document)
+// long entry with no blanks needs. The label makes a new text document for each text it is given.
+void LayOutBreakingAnywhere(QLabel& Label)
 {
     Label.heightForWidth(Label.width());
-    QTextOption Option = Document.defaultTextOption();
+    QTextDocument* Document = Label.findChild<QTextDocument*>();
+    if (!Document)
+        return;
+    QTextOption Option = Document->defaultTextOption();
     if (Option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere)
         return;
     Option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Document.setDefaultTextOption(Option);
+    Document->setDefaultTextOption(Option);
 }
 
 // Before the label paints or is clicked, its text is laid out breaking anywhere.
 class TWrapAnywhereFilter : public QObject {
 public:
-    TWrapAnywhereFilter(QLabel& Label, QTextDocument& Document) : QObject(&Label), FLabel(Label), FDocument(Document)
-    {
-        Label.installEventFilter(this);
-    }
+    explicit TWrapAnywhereFilter(QLabel& Label) : QObject(&Label), FLabel(Label) { Label.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* Event) override
@@ -50,7 +49,7 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
-            LayOutBreakingAnywhere(FLabel, FDocument);
+            LayOutBreakingAnywhere(FLabel);
             break;
         default:
             break;
@@ -60,25 +59,34 @@ protected:
 
 private:
     QLabel& FLabel;
-    QTextDocument& FDocument;
 };
-
 // Qt's message box with its text selectable, so that an error can be copied into a report.
 // Qt wraps the text between words only and widens the box for a long run without blanks, up
 // to the whole width of a small screen, frame not counted. Here such a run breaks anywhere and
 // the box keeps the width Qt gives any text that wraps.
 class TErrorBox : public QMessageBox {
 public:
-    TErrorBox(const QString& Caption, const QString& Text, QWidget* Parent)
-        : QMessageBox(QMessageBox::Critical, Caption, Text, QMessageBox::Ok, Parent)
+    explicit TErrorBox(QWidget* Parent) : QMessageBox(QMessageBox::Critical, {}, {}, QMessageBox::Ok, Parent)
     {
         // What the user typed is shown as typed, never as markup.
         setTextFormat(Qt::PlainText);
         setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Qt's Russian translation keeps the Latin "OK"; a Russian box says "ОК".
+        button(QMessageBox::Ok)->setText("ОК");
+    }
+
+    void Report(const QString& Caption, const QString& Message)
+    {
+        setWindowTitle(Caption);
+        setText(Message);
+        // A dialog's message is its description, which screen readers read as it opens (Orca 48
+        // and 51 in place of its labels); Orca 51 reads no label that takes the focus, as one
+        // whose text can be selected does.
+        setAccessibleDescription(Message);
         for (QLabel* Label : findChildren<QLabel*>())
-            if (Label->text() == text() && (FDocument = Label->findChild<QTextDocument*>())) {
+            if (!FLabel && Label->text() == Message && Label->findChild<QTextDocument*>()) {
                 FLabel = Label;
-                new TWrapAnywhereFilter(*FLabel, *FDocument);
+                new TWrapAnywhereFilter(*FLabel);
             }
     }
 
@@ -99,8 +107,8 @@ private:
         const int FrameWidth = frameGeometry().width() - width();
         // Qt's widest box for text that wraps: half the screen, at most 500 pixels.
         const int WrappedWidth = std::min(std::min(Screen.width() / 2, 500), Screen.width() - FrameWidth);
-        if (FDocument && width() > WrappedWidth) {
-            LayOutBreakingAnywhere(*FLabel, *FDocument);
+        if (FLabel && width() > WrappedWidth) {
+            LayOutBreakingAnywhere(*FLabel);
             // The layout keeps the label's heights for widths; these are new.
             FLabel->updateGeometry();
             setFixedSize(WrappedWidth, layout()->totalHeightForWidth(WrappedWidth));
@@ -117,7 +125,6 @@ private:
     }
 
     QLabel* FLabel = nullptr;
-    QTextDocument* FDocument = nullptr;
 };
 
 } // namespace
@@ -146,36 +153,34 @@ QWidget* WindowReportedOn()
     return Window;
 }
 
+// The window's own error box, made the first time the window reports an error and kept with it
+// for every report after: a screen reader can go on asking about a box long after it closes
+// (Orca 48 about its active window, a thousand times, and on a busy machine still as the next
+// box opens), and Qt warns for each question about one that is gone. A box still up reports
+// over itself. Not findChild: the class has no meta-object of its own.
+TErrorBox& ErrorBoxOf(QWidget& Window)
+{
+    for (QObject* Child : Window.children())
+        if (auto* Box = dynamic_cast<TErrorBox*>(Child))
+            return Box->isVisible() ? ErrorBoxOf(*Box) : *Box;
+    return *new TErrorBox(&Window);
+}
+
 } // namespace
 
 void ShowErrorBox(const String& Caption, const String& Text)
 {
     QWidget* Over = WindowReportedOn();
-    // A screen reader goes on asking about a box for a while after it closes (Orca 48 about its
-    // active window, a thousand times), and Qt 6.8 prints a warning for each question about one
-    // that is gone; on a busy machine it can still be working through a box's events when the
-    // next box opens. So closed boxes stay, hidden, with the window they reported on: the last
-    // two, the older going as a third opens. One still up (a box over a box) is left alone.
-    // Not findChild: the class has no meta-object of its own.
-    if (Over) {
-        std::vector<TErrorBox*> Closed;
-        for (QObject* Child : Over->children())
-            if (auto* Kept = dynamic_cast<TErrorBox*>(Child); Kept && !Kept->isVisible())
-                Closed.push_back(Kept);
-        if (Closed.size() >= 2)
-            delete Closed.front();
-    }
     std::unique_ptr<TErrorBox> Unowned;
-    auto* Box = new TErrorBox(ToQString(Caption), ToQString(ShownMessageText(Text)), Over);
     if (!Over)
-        Unowned.reset(Box);
-    // Qt's Russian translation keeps the Latin "OK"; a Russian box says "ОК".
-    Box->button(QMessageBox::Ok)->setText("ОК");
+        Unowned = std::make_unique<TErrorBox>(nullptr);
+    TErrorBox& Box = Over ? ErrorBoxOf(*Over) : *Unowned;
+    Box.Report(ToQString(Caption), ToQString(ShownMessageText(Text)));
     // Not exec: the modality has to know when the box is shown.
-    TModality Modality(*Box);
+    TModality Modality(Box);
     QEventLoop Loop;
-    QObject::connect(Box, &QDialog::finished, &Loop, &QEventLoop::quit);
-    Box->show();
+    QObject::connect(&Box, &QDialog::finished, &Loop, &QEventLoop::quit);
+    Box.show();
     Modality.Shown();
     Loop.exec(QEventLoop::DialogExec);
 }

@@ -128,6 +128,11 @@ std::vector<TShownBox> WithMessageBoxes(const std::function<void()>& Action, boo
             if (CopyText && Text->object() && Text->object()->isWidgetType())
                 Shown.Copied = CopiedByMouse(Box, static_cast<QWidget*>(Text->object()));
         }
+        if (QAccessibleInterface* BoxInterface = QAccessible::queryAccessibleInterface(Box))
+            Shown.Described = BoxInterface->text(QAccessible::Description);
+        Shown.Size = Box->size();
+        Shown.Box = Box;
+        Shown.Over = Box->parentWidget();
         Shown.Icon = Box->icon();
         Shown.Modal = Box->isModal();
         Shown.Format = Box->textFormat();
