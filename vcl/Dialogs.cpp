@@ -1,11 +1,14 @@
 #include "Dialogs.h"
 
+#include "Forms.h"
 #include "QtBridge.h"
 #include "desktop/Modality.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -79,18 +82,26 @@ public:
     {
         setWindowTitle(Caption);
         setText(Message);
-        // A dialog's message is its description, which screen readers read as it opens (Orca 48
-        // and 51 in place of its labels); Orca 51 reads no label that takes the focus, as one
-        // whose text can be selected does.
-        setAccessibleDescription(Message);
         for (QLabel* Label : findChildren<QLabel*>())
             if (!FLabel && Label->text() == Message && Label->findChild<QTextDocument*>()) {
                 FLabel = Label;
                 new TWrapAnywhereFilter(*FLabel);
+                // Screen readers read a dialog's labels as it opens, but Orca 51 none that takes
+                // the focus, as a label whose text can be selected does by a click. The text is
+                // selected with the mouse all the same; Ctrl+C is passed on to it by the box.
+                FLabel->setFocusPolicy(Qt::NoFocus);
             }
     }
 
 protected:
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        if (FLabel && Event->matches(QKeySequence::Copy))
+            QCoreApplication::sendEvent(FLabel, Event);
+        else
+            QMessageBox::keyPressEvent(Event);
+    }
+
     // Qt sizes the box anew when it is shown and at every layout request.
     bool event(QEvent* Event) override
     {
@@ -145,11 +156,15 @@ namespace {
 
 // The window the box reports on. Never a popup: a context menu that has just closed can still be
 // the active window, and Qt deletes it later, with the box it would own while the box is up.
+// With none active (a click can reach a window the desktop has not activated, or not again
+// after a box closed), the main window, so that its box is the one used again.
 QWidget* WindowReportedOn()
 {
     QWidget* Window = QApplication::activeWindow();
     while (Window && Window->windowType() == Qt::Popup)
         Window = Window->parentWidget() ? Window->parentWidget()->window() : nullptr;
+    if (!Window && Application && Application->MainForm() && Application->MainForm()->Handle()->isVisible())
+        Window = Application->MainForm()->Handle();
     return Window;
 }
 

@@ -45,7 +45,7 @@ TEST_F(Game, TheErrorBoxTextIsTheMessageAsReadAndAsCopied)
         EXPECT_EQ(Expected == Message, Message.toUcs4().size() <= static_cast<qsizetype>(MaxShownMessageLength));
         EXPECT_EQ(Boxes[0].Text, Expected);
         EXPECT_EQ(Boxes[0].Spoken, Expected) << "assistive technology reads the message, nothing else";
-        EXPECT_EQ(Boxes[0].Described, Expected) << "screen readers read a dialog's description as it opens";
+        EXPECT_FALSE(Boxes[0].TextTakesFocus) << "Orca 51 reads no label that takes the focus as a dialog opens";
         EXPECT_EQ(Boxes[0].Copied, Expected) << "a copy gives the message, nothing else";
         EXPECT_TRUE(Boxes[0].FitsScreen);
         EXPECT_EQ(Boxes[0].Over, Form1->Handle());
@@ -58,6 +58,6 @@ TEST_F(Game, TheErrorBoxTextIsTheMessageAsReadAndAsCopied)
     ASSERT_EQ(Kept.size(), 1) << "error boxes pile up";
     EXPECT_FALSE(Kept[0]->isVisible());
     for (const TShownBox& Box : Shown)
-        EXPECT_EQ(Box.Box, Kept[0]) << Box.Text.left(20);
+        EXPECT_EQ(Box.Box, Kept[0]) << Box.Text.left(20).toStdString();
     EXPECT_EQ(Shown.back().Size, Shown.front().Size);
 }

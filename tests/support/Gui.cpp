@@ -125,11 +125,10 @@ std::vector<TShownBox> WithMessageBoxes(const std::function<void()>& Action, boo
         Shown.Text = Box->text();
         if (QAccessibleInterface* Text = SpokenText(Box)) {
             Shown.Spoken = Text->text(QAccessible::Name);
+            Shown.TextTakesFocus = Text->state().focusable;
             if (CopyText && Text->object() && Text->object()->isWidgetType())
                 Shown.Copied = CopiedByMouse(Box, static_cast<QWidget*>(Text->object()));
         }
-        if (QAccessibleInterface* BoxInterface = QAccessible::queryAccessibleInterface(Box))
-            Shown.Described = BoxInterface->text(QAccessible::Description);
         Shown.Size = Box->size();
         Shown.Box = Box;
         Shown.Over = Box->parentWidget();

@@ -32,7 +32,7 @@ struct TShownBox {
     QString Caption;
     QString Text;
     QString Spoken;        // what assistive technology reads as the box's text
-    QString Described;     // the box's own accessible description, which screen readers read as it opens
+    bool TextTakesFocus = true; // the text is focusable to assistive technology
     QString Copied;        // what the clipboard holds after selecting the text with the mouse and Ctrl+C
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QStringList Buttons;
