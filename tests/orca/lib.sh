@@ -87,6 +87,8 @@ case ${KUBREL_QT_LINE:-} in
     qt6.8) ANSWER_FORM='^(@)$' BUTTON='button' ;;
     *) fail "KUBREL_QT_LINE names no Qt line of the layer: '${KUBREL_QT_LINE:-}'" ;;
 esac
+# The main window as Orca says it when it becomes active: Orca 51 leaves out the role "frame".
+MAIN_FRAME="^$MAIN_TITLE( frame)?\.?\$"
 ANSWERS='(ОК )?(Мое число (больше|меньше), чем -?[0-9]+|Ты угадал! Использованных тобой попыток: [0-9]+ Сыграть еще!)'
 ANSWER= # the text of the answer last expected
 
@@ -261,22 +263,41 @@ menu_item()
 #   delivers, and for Orca's acknowledgement if it comes after that;
 # - Qt 6.8 and 6.11, for each kind of event Orca asks for that Qt does not have (window
 #   destruction), again at each later request for events while Orca starts;
-# - Qt 6.8, as an error box lays out its text: a label whose text can be selected reports it to
-#   the accessibility bridge as changing, for an accessible object that has no text;
-# - Qt 6.11 with Orca 51, whose at-spi2-core asks each program for a bus of its own, which Qt
-#   does not offer.
+# - Qt 6.8 and 6.11, as an error box lays out its text: a label whose text can be selected reports
+#   it to the accessibility bridge as changing, for an accessible object that has no text;
+# - Qt 6.11 with Orca 51, whose libatspi 2.62 asks each program it meets for an address to reach
+#   it directly, which Qt's bridge does not answer (libatspi then stays on the shared bus).
 expect_quiet_output()
 {
     local own qt_own
     case ${KUBREL_QT_VERSION:-} in
         6.4.*) qt_own='^QSpiApplication::(keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply".*|notifyKeyboardListenerCallback with no queued key called)$' ;;
         6.8.*) qt_own='^qt\.accessibility\.atspi: (Subscription string not handled: "Window:Destroy:"|Received text event for invalid interface\.)$' ;;
-        6.11.*) qt_own='^qt\.accessibility\.atspi: (Subscription string not handled: "Window:Destroy:"|AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" .*)$' ;;
+        6.11.*) qt_own='^qt\.accessibility\.atspi: (Subscription string not handled: "Window:Destroy:"|Received text event for invalid interface\.|AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" "/org/a11y/atspi/accessible/root")$' ;;
         *) fail "no list of the lines Qt ${KUBREL_QT_VERSION:-?} prints by itself under Orca" ;;
     esac
     own=$(grep -v -E -e "$qt_own" "$SCRATCH/kubrel.log" | sort | uniq -c | sort -rn | head -n 5)
     [[ -z $own ]] || fail "the program printed lines of its own, most often:"$'\n'"$own"
 }
 
+# Orca 48 just started can miss the first focus changes while Qt 6.8's bridge is still taking in
+# the listeners Orca asks for (its "Subscription string" lines), and with Orca 51 the first key
+# typed as Orca takes up the game can be lost (the game never gets it); Qt 6.4 waits for Orca at
+# every key instead. So Tab is pressed until Orca says the focus reached the button; from then on
+# every key must be heard.
+said_since_heard() { spoken | tail -n +$((HEARD + 1)) | grep -q -E -- "$1"; }
+reach_button()
+{
+    local try
+    for try in 1 2 3 4 5 6; do
+        HEARD=$(spoken | wc -l)
+        key Tab
+        if within 3 said_since_heard "^ОК $BUTTON"; then
+            HEARD=$(spoken | wc -l)
+            return 0
+        fi
+    done
+    fail "Orca never said the focus reached the button"
+}
 key() { xdotool key --delay 50 "$@" || fail "could not press $*"; }
 type_text() { xdotool type --delay 50 "$1" || fail "could not type $1"; }
