@@ -4,6 +4,7 @@
 #include "QtBridge.h"
 #include "desktop/Modality.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -196,6 +197,13 @@ void ShowErrorBox(const String& Caption, const String& Text)
     QEventLoop Loop;
     QObject::connect(&Box, &QDialog::finished, &Loop, &QEventLoop::quit);
     Box.show();
+    // A box used again: screen readers keep what they last read of its texts, and Orca 48 reads
+    // them while the box is hidden (closed, it is asked about for a while), so it would take them
+    // for hidden still and say no message.
+    for (QWidget* Part : Box.findChildren<QWidget*>()) {
+        QAccessibleEvent Showing(Part, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&Showing);
+    }
     Modality.Shown();
     Loop.exec(QEventLoop::DialogExec);
 }
