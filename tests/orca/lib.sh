@@ -299,5 +299,6 @@ reach_button()
     done
     fail "Orca never said the focus reached the button"
 }
+
 key() { xdotool key --delay 50 "$@" || fail "could not press $*"; }
 type_text() { xdotool type --delay 50 "$1" || fail "could not type $1"; }
