@@ -1,11 +1,15 @@
 #include "Dialogs.h"
 
+#include "Forms.h"
 #include "QtBridge.h"
 #include "desktop/Modality.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -16,30 +20,29 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace {
 
 // A selectable label lays its text out again after each resize, breaking lines between words
 // only. This has it do so now, then lets a word that does not fit a line break anywhere, as a
-// long entry with no blanks needs.
-void LayOutBreakingAnywhere(QLabel& Label, QTextDocument& Document)
+// long entry with no blanks needs. The label makes a new text document for each text it is given.
+void LayOutBreakingAnywhere(QLabel& Label)
 {
     Label.heightForWidth(Label.width());
-    QTextOption Option = Document.defaultTextOption();
+    QTextDocument* Document = Label.findChild<QTextDocument*>();
+    if (!Document)
+        return;
+    QTextOption Option = Document->defaultTextOption();
     if (Option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere)
         return;
     Option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Document.setDefaultTextOption(Option);
+    Document->setDefaultTextOption(Option);
 }
 
 // Before the label paints or is clicked, its text is laid out breaking anywhere.
 class TWrapAnywhereFilter : public QObject {
 public:
-    TWrapAnywhereFilter(QLabel& Label, QTextDocument& Document) : QObject(&Label), FLabel(Label), FDocument(Document)
-    {
-        Label.installEventFilter(this);
-    }
+    explicit TWrapAnywhereFilter(QLabel& Label) : QObject(&Label), FLabel(Label) { Label.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* Event) override
@@ -50,7 +53,7 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
-            LayOutBreakingAnywhere(FLabel, FDocument);
+            LayOutBreakingAnywhere(FLabel);
             break;
         default:
             break;
@@ -60,29 +63,46 @@ protected:
 
 private:
     QLabel& FLabel;
-    QTextDocument& FDocument;
 };
-
 // Qt's message box with its text selectable, so that an error can be copied into a report.
 // Qt wraps the text between words only and widens the box for a long run without blanks, up
 // to the whole width of a small screen, frame not counted. Here such a run breaks anywhere and
 // the box keeps the width Qt gives any text that wraps.
 class TErrorBox : public QMessageBox {
 public:
-    TErrorBox(const QString& Caption, const QString& Text, QWidget* Parent)
-        : QMessageBox(QMessageBox::Critical, Caption, Text, QMessageBox::Ok, Parent)
+    explicit TErrorBox(QWidget* Parent) : QMessageBox(QMessageBox::Critical, {}, {}, QMessageBox::Ok, Parent)
     {
         // What the user typed is shown as typed, never as markup.
         setTextFormat(Qt::PlainText);
         setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Qt's Russian translation keeps the Latin "OK"; a Russian box says "ОК".
+        button(QMessageBox::Ok)->setText("ОК");
+    }
+
+    void Report(const QString& Caption, const QString& Message)
+    {
+        setWindowTitle(Caption);
+        setText(Message);
         for (QLabel* Label : findChildren<QLabel*>())
-            if (Label->text() == text() && (FDocument = Label->findChild<QTextDocument*>())) {
+            if (!FLabel && Label->text() == Message && Label->findChild<QTextDocument*>()) {
                 FLabel = Label;
-                new TWrapAnywhereFilter(*FLabel, *FDocument);
+                new TWrapAnywhereFilter(*FLabel);
+                // Screen readers read a dialog's labels as it opens, but Orca 51 none that takes
+                // the focus, as a label whose text can be selected does by a click. The text is
+                // selected with the mouse all the same; Ctrl+C is passed on to it by the box.
+                FLabel->setFocusPolicy(Qt::NoFocus);
             }
     }
 
 protected:
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        if (FLabel && Event->matches(QKeySequence::Copy))
+            QCoreApplication::sendEvent(FLabel, Event);
+        else
+            QMessageBox::keyPressEvent(Event);
+    }
+
     // Qt sizes the box anew when it is shown and at every layout request.
     bool event(QEvent* Event) override
     {
@@ -99,8 +119,8 @@ private:
         const int FrameWidth = frameGeometry().width() - width();
         // Qt's widest box for text that wraps: half the screen, at most 500 pixels.
         const int WrappedWidth = std::min(std::min(Screen.width() / 2, 500), Screen.width() - FrameWidth);
-        if (FDocument && width() > WrappedWidth) {
-            LayOutBreakingAnywhere(*FLabel, *FDocument);
+        if (FLabel && width() > WrappedWidth) {
+            LayOutBreakingAnywhere(*FLabel);
             // The layout keeps the label's heights for widths; these are new.
             FLabel->updateGeometry();
             setFixedSize(WrappedWidth, layout()->totalHeightForWidth(WrappedWidth));
@@ -117,7 +137,6 @@ private:
     }
 
     QLabel* FLabel = nullptr;
-    QTextDocument* FDocument = nullptr;
 };
 
 } // namespace
@@ -138,12 +157,29 @@ namespace {
 
 // The window the box reports on. Never a popup: a context menu that has just closed can still be
 // the active window, and Qt deletes it later, with the box it would own while the box is up.
+// With none active (a click can reach a window the desktop has not activated, or not again
+// after a box closed), the main window, so that its box is the one used again.
 QWidget* WindowReportedOn()
 {
     QWidget* Window = QApplication::activeWindow();
     while (Window && Window->windowType() == Qt::Popup)
         Window = Window->parentWidget() ? Window->parentWidget()->window() : nullptr;
+    if (!Window && Application && Application->MainForm() && Application->MainForm()->Handle()->isVisible())
+        Window = Application->MainForm()->Handle();
     return Window;
+}
+
+// The window's own error box, made the first time the window reports an error and kept with it
+// for every report after: a screen reader can go on asking about a box long after it closes
+// (Orca 48 about its active window, a thousand times, and on a busy machine still as the next
+// box opens), and Qt warns for each question about one that is gone. A box still up reports
+// over itself. Not findChild: the class has no meta-object of its own.
+TErrorBox& ErrorBoxOf(QWidget& Window)
+{
+    for (QObject* Child : Window.children())
+        if (auto* Box = dynamic_cast<TErrorBox*>(Child))
+            return Box->isVisible() ? ErrorBoxOf(*Box) : *Box;
+    return *new TErrorBox(&Window);
 }
 
 } // namespace
@@ -151,31 +187,23 @@ QWidget* WindowReportedOn()
 void ShowErrorBox(const String& Caption, const String& Text)
 {
     QWidget* Over = WindowReportedOn();
-    // A screen reader goes on asking about a box for a while after it closes (Orca 48 about its
-    // active window, a thousand times), and Qt 6.8 prints a warning for each question about one
-    // that is gone; on a busy machine it can still be working through a box's events when the
-    // next box opens. So closed boxes stay, hidden, with the window they reported on: the last
-    // two, the older going as a third opens. One still up (a box over a box) is left alone.
-    // Not findChild: the class has no meta-object of its own.
-    if (Over) {
-        std::vector<TErrorBox*> Closed;
-        for (QObject* Child : Over->children())
-            if (auto* Kept = dynamic_cast<TErrorBox*>(Child); Kept && !Kept->isVisible())
-                Closed.push_back(Kept);
-        if (Closed.size() >= 2)
-            delete Closed.front();
-    }
     std::unique_ptr<TErrorBox> Unowned;
-    auto* Box = new TErrorBox(ToQString(Caption), ToQString(ShownMessageText(Text)), Over);
     if (!Over)
-        Unowned.reset(Box);
-    // Qt's Russian translation keeps the Latin "OK"; a Russian box says "ОК".
-    Box->button(QMessageBox::Ok)->setText("ОК");
+        Unowned = std::make_unique<TErrorBox>(nullptr);
+    TErrorBox& Box = Over ? ErrorBoxOf(*Over) : *Unowned;
+    Box.Report(ToQString(Caption), ToQString(ShownMessageText(Text)));
     // Not exec: the modality has to know when the box is shown.
-    TModality Modality(*Box);
+    TModality Modality(Box);
     QEventLoop Loop;
-    QObject::connect(Box, &QDialog::finished, &Loop, &QEventLoop::quit);
-    Box->show();
+    QObject::connect(&Box, &QDialog::finished, &Loop, &QEventLoop::quit);
+    Box.show();
+    // A box used again: screen readers keep what they last read of its texts, and Orca 48 reads
+    // them while the box is hidden (closed, it is asked about for a while), so it would take them
+    // for hidden still and say no message.
+    for (QWidget* Part : Box.findChildren<QWidget*>()) {
+        QAccessibleEvent Showing(Part, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&Showing);
+    }
     Modality.Shown();
     Loop.exec(QEventLoop::DialogExec);
 }

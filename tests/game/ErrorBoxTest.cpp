@@ -30,7 +30,9 @@ TEST_F(Game, TheErrorBoxTextIsTheMessageAsReadAndAsCopied)
         {"Cyrillic", Repeated("Кубрель", 120)},
         {"mixed scripts, no blanks", Repeated("ЁжX9_$ü中😀-", 200)},
         {"shortened", Repeated("число guess ", 2000)},
+        {"short again, after the long ones", "abc"},
     };
+    std::vector<TShownBox> Shown;
     for (const auto& [What, Entry] : Cases) {
         SCOPED_TRACE(What);
         // Pasted, as such texts mostly arrive, so that characters beyond the keyboard's get there too.
@@ -43,13 +45,19 @@ TEST_F(Game, TheErrorBoxTextIsTheMessageAsReadAndAsCopied)
         EXPECT_EQ(Expected == Message, Message.toUcs4().size() <= static_cast<qsizetype>(MaxShownMessageLength));
         EXPECT_EQ(Boxes[0].Text, Expected);
         EXPECT_EQ(Boxes[0].Spoken, Expected) << "assistive technology reads the message, nothing else";
+        EXPECT_FALSE(Boxes[0].TextTakesFocus) << "Orca 51 reads no label that takes the focus as a dialog opens";
         EXPECT_EQ(Boxes[0].Copied, Expected) << "a copy gives the message, nothing else";
         EXPECT_TRUE(Boxes[0].FitsScreen);
+        EXPECT_EQ(Boxes[0].Over, Form1->Handle());
         EXPECT_EQ(EntryText(), Entry);
+        Shown.push_back(Boxes[0]);
     }
-    // Closed boxes may stay for a screen reader still asking about them, but hidden, and two at most.
+    // Every error is reported in the window's one box, which stays with it, hidden, for a screen
+    // reader still asking about it; a short message after long ones gets the box a first one gets.
     const auto Kept = Form1->Handle()->findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly);
-    EXPECT_LE(Kept.size(), 2) << "closed error boxes pile up";
-    for (const QMessageBox* Box : Kept)
-        EXPECT_FALSE(Box->isVisible());
+    ASSERT_EQ(Kept.size(), 1) << "error boxes pile up";
+    EXPECT_FALSE(Kept[0]->isVisible());
+    for (const TShownBox& Box : Shown)
+        EXPECT_EQ(Box.Box, Kept[0]) << Box.Text.left(20).toStdString();
+    EXPECT_EQ(Shown.back().Size, Shown.front().Size);
 }

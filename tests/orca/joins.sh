@@ -31,9 +31,7 @@ esac
 nothing_on()
 {
     screen_reader_setting false
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-        string:org.a11y.Status string:IsEnabled variant:boolean:false >/dev/null ||
-        fail "could not turn the toolkits' accessibility off"
+    set_a11y_status IsEnabled false
 }
 
 start_session

@@ -87,6 +87,8 @@ case ${KUBREL_QT_LINE:-} in
     qt6.8) ANSWER_FORM='^(@)$' BUTTON='button' ;;
     *) fail "KUBREL_QT_LINE names no Qt line of the layer: '${KUBREL_QT_LINE:-}'" ;;
 esac
+# The main window as Orca says it when it becomes active: Orca 51 leaves out the role "frame".
+MAIN_FRAME="^$MAIN_TITLE( frame)?\.?\$"
 ANSWERS='(ОК )?(Мое число (больше|меньше), чем -?[0-9]+|Ты угадал! Использованных тобой попыток: [0-9]+ Сыграть еще!)'
 ANSWER= # the text of the answer last expected
 
@@ -136,17 +138,42 @@ start_session()
         fail "speech-dispatcher did not start: $(cat "$SCRATCH/speechd.out")"
 }
 
-# What a desktop does when the user turns the screen reader on or off.
-screen_reader_setting()
+# The accessibility bus's org.a11y.Status: IsEnabled, and up to at-spi2-core 2.60 the desktop's
+# ScreenReaderEnabled. From 2.61 the bus launcher keeps IsEnabled on while an assistive tool
+# listens for events and turns it off when none does; set by hand, it still takes the value.
+a11y_status() # a11y_status PROPERTY: prints true or false, fails if there is no such property
 {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-        string:org.a11y.Status string:ScreenReaderEnabled "variant:boolean:$1" >/dev/null ||
-        fail "could not set the screen reader setting to $1"
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Get \
+        string:org.a11y.Status "string:$1" 2>/dev/null | sed -n 's/^ *variant *boolean //p' | grep .
 }
 
+set_a11y_status() # set_a11y_status PROPERTY true|false
+{
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status "string:$1" "variant:boolean:$2" >/dev/null ||
+        fail "could not set the accessibility bus's $1 to $2"
+}
+
+# What a desktop does when the user turns the screen reader on or off. Without the setting, a
+# screen reader on is an assistive tool listening, for which the bus launcher turns IsEnabled on.
+screen_reader_setting()
+{
+    if a11y_status ScreenReaderEnabled >/dev/null; then
+        set_a11y_status ScreenReaderEnabled "$1"
+    else
+        set_a11y_status IsEnabled "$1"
+    fi
+}
+
+is_enabled() { [[ $(a11y_status IsEnabled) == "$1" ]]; }
+
+# Orca turned on and off: by the desktop's setting where the bus has one, otherwise Orca's own
+# listening is the switch, and the launcher must follow it.
 start_orca()
 {
-    screen_reader_setting true
+    local setting=yes
+    a11y_status ScreenReaderEnabled >/dev/null || setting=
+    [[ -z $setting ]] || screen_reader_setting true
     : >"$SPEECH_LOG"
     /usr/bin/python3 "$HERE/orca-logging.py" "$SPEECH_LOG" >"$SCRATCH/orca.out" 2>&1 &
     ORCA_PID=$!
@@ -154,12 +181,18 @@ start_orca()
     HEARD=0
     # Orca takes seconds to start on a busy machine, more than any answer.
     ORCA_TIMEOUT=$((ORCA_TIMEOUT * 3)) expect_speech 'Screen reader on'
+    [[ -n $setting ]] || within "$ORCA_TIMEOUT" is_enabled true ||
+        fail "the bus launcher did not turn IsEnabled on for a listening Orca"
 }
 
 stop_orca()
 {
     stop "$ORCA_PID"
-    screen_reader_setting false
+    if a11y_status ScreenReaderEnabled >/dev/null; then
+        screen_reader_setting false
+    else
+        within "$ORCA_TIMEOUT" is_enabled false || fail "the bus launcher left IsEnabled on after Orca stopped"
+    fi
 }
 
 start_kubrel()
@@ -225,21 +258,46 @@ menu_item()
     xdotool mousemove $((X + $1)) $((Y + 8)) click 1 || fail "could not click the menu"
 }
 
-# Fails if the program printed a line other than those Qt prints by itself under a screen reader:
-# - Qt 6.8, for each kind of event Orca 48 asks for that Qt does not have (window destruction);
-# - Qt 6.8, as an error box lays out its text: a label whose text can be selected reports it to
-#   the accessibility bridge as changing, for an accessible object that has no text;
-# - Qt 6.4, for a key that Orca 43 did not acknowledge within 100 ms, which Qt then delivers, and
-#   for Orca's acknowledgement if it comes after that.
+# Fails if the program printed a line other than those its Qt prints by itself under Orca:
+# - Qt 6.4 with Orca 43, for a key that Orca did not acknowledge within 100 ms, which Qt then
+#   delivers, and for Orca's acknowledgement if it comes after that;
+# - Qt 6.8 and 6.11, for each kind of event Orca asks for that Qt does not have (window
+#   destruction), again at each later request for events while Orca starts;
+# - Qt 6.8 and 6.11, as an error box lays out its text: a label whose text can be selected reports
+#   it to the accessibility bridge as changing, for an accessible object that has no text;
+# - Qt 6.11 with Orca 51, whose libatspi 2.62 asks each program it meets for an address to reach
+#   it directly, which Qt's bridge does not answer (libatspi then stays on the shared bus).
 expect_quiet_output()
 {
-    local own
-    own=$(grep -v -E \
-        -e '^qt\.accessibility\.atspi: (Subscription string not handled: "Window:Destroy:"|Received text event for invalid interface\.)$' \
-        -e '^QSpiApplication::keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply"' \
-        -e '^QSpiApplication::notifyKeyboardListenerCallback with no queued key called$' \
-        "$SCRATCH/kubrel.log" | sort | uniq -c | sort -rn | head -n 5)
+    local own qt_own
+    case ${KUBREL_QT_VERSION:-} in
+        6.4.*) qt_own='^QSpiApplication::(keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply".*|notifyKeyboardListenerCallback with no queued key called)$' ;;
+        6.8.*) qt_own='^qt\.accessibility\.atspi: (Subscription string not handled: "Window:Destroy:"|Received text event for invalid interface\.)$' ;;
+        6.11.*) qt_own='^qt\.accessibility\.atspi: (Subscription string not handled: "Window:Destroy:"|Received text event for invalid interface\.|AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" "/org/a11y/atspi/accessible/root")$' ;;
+        *) fail "no list of the lines Qt ${KUBREL_QT_VERSION:-?} prints by itself under Orca" ;;
+    esac
+    own=$(grep -v -E -e "$qt_own" "$SCRATCH/kubrel.log" | sort | uniq -c | sort -rn | head -n 5)
     [[ -z $own ]] || fail "the program printed lines of its own, most often:"$'\n'"$own"
+}
+
+# Orca 48 just started can miss the first focus changes while Qt 6.8's bridge is still taking in
+# the listeners Orca asks for (its "Subscription string" lines), and with Orca 51 the first key
+# typed as Orca takes up the game can be lost (the game never gets it); Qt 6.4 waits for Orca at
+# every key instead. So Tab is pressed until Orca says the focus reached the button; from then on
+# every key must be heard.
+said_since_heard() { spoken | tail -n +$((HEARD + 1)) | grep -q -E -- "$1"; }
+reach_button()
+{
+    local try
+    for try in 1 2 3 4 5 6; do
+        HEARD=$(spoken | wc -l)
+        key Tab
+        if within 3 said_since_heard "^ОК $BUTTON"; then
+            HEARD=$(spoken | wc -l)
+            return 0
+        fi
+    done
+    fail "Orca never said the focus reached the button"
 }
 
 key() { xdotool key --delay 50 "$@" || fail "could not press $*"; }

@@ -10,7 +10,10 @@ for n in 50 51; do
     start_orca
     timeout "$ORCA_TIMEOUT" xdotool windowfocus --sync "$MAIN" || fail "the main window took no focus"
     # Orca speaks the focus only in the window it knows to be active.
-    expect_speech "^$MAIN_TITLE frame"
+    expect_speech "$MAIN_FRAME"
+    expect_speech '^Введи число text'
+    reach_button
+    key shift+Tab
     expect_speech '^Введи число text'
     type_text "$n"
     key Tab space

@@ -125,9 +125,13 @@ std::vector<TShownBox> WithMessageBoxes(const std::function<void()>& Action, boo
         Shown.Text = Box->text();
         if (QAccessibleInterface* Text = SpokenText(Box)) {
             Shown.Spoken = Text->text(QAccessible::Name);
+            Shown.TextTakesFocus = Text->state().focusable;
             if (CopyText && Text->object() && Text->object()->isWidgetType())
                 Shown.Copied = CopiedByMouse(Box, static_cast<QWidget*>(Text->object()));
         }
+        Shown.Size = Box->size();
+        Shown.Box = Box;
+        Shown.Over = Box->parentWidget();
         Shown.Icon = Box->icon();
         Shown.Modal = Box->isModal();
         Shown.Format = Box->textFormat();

@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -31,12 +32,16 @@ struct TShownBox {
     QString Caption;
     QString Text;
     QString Spoken;        // what assistive technology reads as the box's text
+    bool TextTakesFocus = true; // the text is focusable to assistive technology
     QString Copied;        // what the clipboard holds after selecting the text with the mouse and Ctrl+C
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QStringList Buttons;
     bool Modal = false;
     Qt::TextFormat Format = Qt::AutoText;
     bool FitsScreen = false; // the whole box, its OK button included, is on the screen
+    QSize Size;
+    const QMessageBox* Box = nullptr; // which box it was, to be told apart from the next
+    const QWidget* Over = nullptr;    // the window that owns it
 };
 
 // Runs Action; every message box it opens is recorded and dismissed with its OK button. With

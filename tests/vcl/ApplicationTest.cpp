@@ -154,3 +154,22 @@ TEST_F(WithTestForm, ClosingAnotherFormOnlyHidesIt)
     EXPECT_FALSE(Application->Terminated());
     EXPECT_EQ(Application->Components().size(), 2u);
 }
+
+TEST_F(WithTestForm, AnErrorWhileAnErrorBoxIsUpIsReportedOverIt)
+{
+    for (int Round = 1; Round <= 2; ++Round) {
+        SCOPED_TRACE(Round);
+        const QMessageBox* Outer = nullptr;
+        std::vector<TShownBox> Inner;
+        WithMessageBox([] { Application->ShowException(Exception("first")); },
+                       [&](QMessageBox* Box) {
+                           Outer = Box;
+                           Inner = WithMessageBoxes([] { Application->ShowException(Exception("second")); });
+                           EXPECT_TRUE(Box->isVisible()) << "the box under it closed";
+                       });
+        ASSERT_EQ(Inner.size(), 1u);
+        EXPECT_EQ(Inner[0].Text, "second.");
+        EXPECT_EQ(Inner[0].Over, Outer);
+        EXPECT_EQ(Outer->text(), "first.");
+    }
+}

@@ -1,5 +1,6 @@
 #include "Modality.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -62,9 +63,24 @@ protected:
 private:
     bool Held(QObject& Receiver) const
     {
+        const QWindow* Window = nullptr;
         if (Receiver.isWidgetType())
-            return Held(static_cast<QWidget&>(Receiver).window()->windowHandle());
-        return Receiver.isWindowType() && Held(static_cast<QWindow*>(&Receiver));
+            Window = static_cast<QWidget&>(Receiver).window()->windowHandle();
+        else if (Receiver.isWindowType())
+            Window = static_cast<QWindow*>(&Receiver);
+        return Window && Held(Window) && !OpenedOver(Window);
+    }
+
+    // A window the modal one owns, as a modal window opened over it does, whose transient
+    // parent is no longer said once it is shown.
+    bool OpenedOver(const QWindow* Window) const
+    {
+        for (QWidget* TopLevel : QApplication::topLevelWidgets())
+            if (TopLevel->windowHandle() == Window)
+                for (const QWidget* Owner = TopLevel->parentWidget(); Owner; Owner = Owner->parentWidget())
+                    if (Owner == &FModal)
+                        return true;
+        return false;
     }
 
     // As Qt's modality: the modal window, the windows it is transient parent of and popups are free.
