@@ -17,6 +17,20 @@ MUTTER_SCALE= # the screen's scale, e.g. 1.5; empty for mutter's own choice
 SERVER_LOGS+=("$E2E_DIR/xvfb.log" "$E2E_DIR/dbus.log" "$E2E_DIR/mutter.log")
 
 keep_screen() { [[ -n $OUTER ]] && DISPLAY=$OUTER import -window root "$1"; }
+# Where the windows were when a check failed.
+describe_state()
+{
+    [[ -n ${DISPLAY:-} ]] || return 0
+    local id
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
+            /xwininfo: Window id/ { name = substr($0, index($0, "\"")) }
+            /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+            /Width:/ { w = $2 } /Height:/ { h = $2 }
+            END { printf "  window %s %s at %s,%s %sx%s\n", id, name, x, y, w, h }' >&2
+    done
+    log "active: $(root_property _NET_ACTIVE_WINDOW); stacking: $(root_property _NET_CLIENT_LIST_STACKING); pointer: $(xdotool getmouselocation 2>/dev/null)"
+}
 
 stop_servers()
 {
@@ -133,6 +147,15 @@ type_text() { DISPLAY=$OUTER xdotool type --delay 50 "$1" || fail "cannot type $
 press_screen() { DISPLAY=$OUTER xdotool mousemove "$1" "$2" mousedown 1 || fail "cannot press at $1,$2"; }
 release_screen() { DISPLAY=$OUTER xdotool mouseup 1 || fail "cannot release the button"; }
 click_screen() { DISPLAY=$OUTER xdotool mousemove "$1" "$2" click 1 || fail "cannot click at $1,$2"; }
+# Points at X,Y (by way of a pixel beside it, so that each call is a motion) and says whether the
+# screen shows the button there lit, as mutter draws a frame's button under the pointer: the
+# pixel OFFSET to its left differs from the title bar another 21 pixels further left.
+lit_under_pointer()
+{
+    DISPLAY=$OUTER xdotool mousemove $(($1 + 1)) "$2" mousemove "$1" "$2" || fail "cannot move the pointer"
+    screenshot
+    [[ $(screen_pixel $(($1 - $3)) "$2") != $(screen_pixel $(($1 - $3 - 21)) "$2") ]]
+}
 
 screenshot() { DISPLAY=$OUTER import -window root "$E2E_DIR/screen.png" || fail "cannot take a screenshot"; }
 
