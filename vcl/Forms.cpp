@@ -279,14 +279,16 @@ TApplication::~TApplication()
 void TApplication::Initialize(int& argc, char** argv)
 {
     PrepareAccessibility();
+    // The Wayland app_id; on X11 the window class stays the executable's name, which the
+    // desktop entry names as StartupWMClass. Named before Qt starts: Qt 6.11 registers the
+    // program with the desktop portal under this name, and the portal refuses it once Qt has
+    // read the portal's settings on that connection.
+    QGuiApplication::setDesktopFileName(KUBREL_DESKTOP_FILE_NAME);
     if (!QApplication::instance())
         FQtApplication = OpenDisplay(argc, argv);
     InstallAccessibility();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new TLayerStyle);
-    // The Wayland app_id; on X11 the window class stays the executable's name, which the
-    // desktop entry names as StartupWMClass.
-    QGuiApplication::setDesktopFileName(KUBREL_DESKTOP_FILE_NAME);
     Title = ApplicationTitleFromExeName(FromQString(QApplication::applicationFilePath()));
     QApplication::setWindowIcon(ReadApplicationIcon(":/MAINICON"));
     InstallFontSubstitutes();
