@@ -96,10 +96,23 @@ close_about()
 {
     wait_until "'$ABOUT_TITLE' settled" settled
     local x=$((WIN_X + WIN_W - 18)) y=$((WIN_Y + FRAME_TOP / 2))
-    wait_until "the close box of '$ABOUT_TITLE' lit under the pointer at $x,$y" lit_under_pointer "$x" "$y" 9
-    click_screen "$x" "$y"
-    wait_gone "$ABOUT_TITLE"
+    wait_until "'$ABOUT_TITLE' closed by its close box at $x,$y" closed_by_close_box "$x" "$y"
     wait_until "the main window active again" active "$(hex_id "$MAIN")"
+}
+# A click on the lit box that closed nothing (seen once in eight runs on a loaded machine) is
+# made again, as a user would, while About is still there.
+closed_by_close_box()
+{
+    local look
+    not_shown "$ABOUT_TITLE" && return 0
+    lit_under_pointer "$1" "$2" 9 || return 1
+    click_screen "$1" "$2"
+    for look in {1..30}; do
+        not_shown "$ABOUT_TITLE" && return 0
+        sleep 0.1
+    done
+    log "the click on the close box of '$ABOUT_TITLE' at $1,$2 closed nothing; clicking again"
+    return 1
 }
 
 # About at this place, once it has settled there.
