@@ -58,6 +58,12 @@ protected:
     {
         if (Watched == QCoreApplication::instance() && Event->type() == QEvent::ApplicationPaletteChange)
             FForm.ApplyColours();
+        // Qt 6.11 makes its Wayland decoration only once the compositor first configures the
+        // shown window, and tells no event of the frame that brings. The frame is known when the
+        // window is exposed, before it first draws: sized then, the compositor never maps it at
+        // another size.
+        if (Watched == windowHandle() && Event->type() == QEvent::Expose)
+            FForm.FrameChanged();
         return QMainWindow::eventFilter(Watched, Event);
     }
 
@@ -183,10 +189,9 @@ void TForm::VisibleChanged()
 
 TForm::TFrameSize TForm::FrameSize() const
 {
-    const QRect Inside = Handle()->geometry();
-    const QRect Outside = Handle()->frameGeometry();
-    const QMargins Margins(Inside.left() - Outside.left(), Inside.top() - Outside.top(),
-                           Outside.right() - Inside.right(), Outside.bottom() - Inside.bottom());
+    // Asked of the window itself: the widget keeps the margins it last learned, and Qt 6.11
+    // learns its Wayland decoration's only after the window is shown.
+    const QMargins Margins = Handle()->windowHandle() ? Handle()->windowHandle()->frameMargins() : QMargins();
     // The frame the user sees, without the shadow Qt's own decoration casts around it.
     const QMargins Frame = Margins - DecorationShadow(Margins);
     return {Frame.left() + Frame.right(), Frame.top() + Frame.bottom()};
@@ -274,14 +279,16 @@ TApplication::~TApplication()
 void TApplication::Initialize(int& argc, char** argv)
 {
     PrepareAccessibility();
+    // The Wayland app_id; on X11 the window class stays the executable's name, which the
+    // desktop entry names as StartupWMClass. Named before Qt starts: Qt 6.11 registers the
+    // program with the desktop portal under this name, and the portal refuses it once Qt has
+    // read the portal's settings on that connection.
+    QGuiApplication::setDesktopFileName(KUBREL_DESKTOP_FILE_NAME);
     if (!QApplication::instance())
         FQtApplication = OpenDisplay(argc, argv);
     InstallAccessibility();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new TLayerStyle);
-    // The Wayland app_id; on X11 the window class stays the executable's name, which the
-    // desktop entry names as StartupWMClass.
-    QGuiApplication::setDesktopFileName(KUBREL_DESKTOP_FILE_NAME);
     Title = ApplicationTitleFromExeName(FromQString(QApplication::applicationFilePath()));
     QApplication::setWindowIcon(ReadApplicationIcon(":/MAINICON"));
     InstallFontSubstitutes();

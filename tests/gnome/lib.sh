@@ -7,6 +7,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xwindows.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/windows.sh"
 
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 
@@ -30,9 +31,6 @@ stop_servers()
 require_tools Xvfb mutter Xwayland dbus-daemon xdotool xprop xwininfo import convert
 require_game
 [[ -x ${XCLOSE:-} ]] || fail "XCLOSE does not name the built close helper: '${XCLOSE:-}'"
-
-# Whether a server that is still running has written a line to FILE.
-has_line() { kill -0 "$1" 2>/dev/null || fail_with_server_logs "$2 ended"; grep -qs . "$3"; }
 
 # The outer server is what the user looks at and types into; only mutter draws on it.
 start_outer()
@@ -85,75 +83,23 @@ start_mutter()
     export WAYLAND_DISPLAY DISPLAY XAUTHORITY
 }
 
-# As GNOME's Wayland session starts a program: no platform chosen for Qt.
-start_kubrel()
-{
-    XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland "$KUBREL" >"$E2E_DIR/kubrel.log" 2>&1 &
-    APP_PID=$!
-}
-
-# The game's windows as mutter manages them. Since mutter 44 a helper client, mutter-x11-frames,
-# draws the frames as X11 windows of their own named after the window they frame; only the
-# clients mutter lists as managed are windows of the game.
-window_ids()
-{
-    local managed id
-    managed=$(root_property _NET_CLIENT_LIST)
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-        [[ ", $managed, " != *", $(hex_id "$id"), "* ]] || printf '%s\n' "$id"
-    done
-}
-
-# Sets WIN_X WIN_Y WIN_W WIN_H: a window's outer frame on the screen, as mutter draws it.
-frame_geometry()
-{
-    local info x y w h extents left right top bottom
-    info=$(xwininfo -id "$1") || fail "no window $1"
-    x=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
-    y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
-    w=$(awk '/Width:/ { print $2 }' <<<"$info")
-    h=$(awk '/Height:/ { print $2 }' <<<"$info")
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
-    [[ -n $extents ]] || fail "mutter drew no frame around window $1"
-    IFS=, read -r left right top bottom <<<"$extents"
-    WIN_X=$((x - left)) WIN_Y=$((y - top)) WIN_W=$((w + left + right)) WIN_H=$((h + top + bottom))
-    FRAME_TOP=$top
-}
-
-# The window's own X11 property, the value after " = " or "# ".
-property() { xprop -id "$1" "$2" | sed -n 's/^[^=#]*[=#] *//p'; }
-root_property() { xprop -root "$1" | sed -n 's/^[^=#]*[=#] *//p'; }
-
-# Window ids on the display's own format (0x...) as xdotool prints them in decimal.
-hex_id() { printf '0x%x\n' "$1"; }
-
 # The user's hands: the outer server's keyboard and pointer are mutter's input devices.
 keys() { DISPLAY=$OUTER xdotool key --delay 50 "$@" || fail "cannot press $*"; }
 type_text() { DISPLAY=$OUTER xdotool type --delay 50 "$1" || fail "cannot type $1"; }
 press_screen() { DISPLAY=$OUTER xdotool mousemove "$1" "$2" mousedown 1 || fail "cannot press at $1,$2"; }
 release_screen() { DISPLAY=$OUTER xdotool mouseup 1 || fail "cannot release the button"; }
 click_screen() { DISPLAY=$OUTER xdotool mousemove "$1" "$2" click 1 || fail "cannot click at $1,$2"; }
+# Points at X,Y (by way of a pixel beside it, so that each call is a motion) and says whether the
+# screen shows the button there lit, as mutter draws a frame's button under the pointer: the
+# pixel OFFSET to its left differs from the title bar another 21 pixels further left.
+lit_under_pointer()
+{
+    DISPLAY=$OUTER xdotool mousemove $(($1 + 1)) "$2" mousemove "$1" "$2" || fail "cannot move the pointer"
+    screenshot
+    [[ $(screen_pixel $(($1 - $3)) "$2") != $(screen_pixel $(($1 - $3 - 21)) "$2") ]]
+}
 
 screenshot() { DISPLAY=$OUTER import -window root "$E2E_DIR/screen.png" || fail "cannot take a screenshot"; }
-
-# "r g b" of one screen pixel, from the last screenshot.
-screen_pixel()
-{
-    convert "$E2E_DIR/screen.png" -crop "1x1+$1+$2" +repage -depth 8 txt:- |
-        sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
-}
-
-# The window geometry (the frame the user sees, shadow left out) the game last declared for its
-# Nth shell surface, in the order it made them, from its own protocol log (WAYLAND_DEBUG=client).
-declared_size()
-{
-    grep -oE 'xdg_surface[@#][0-9]+\.set_window_geometry\([^)]*\)' "$E2E_DIR/kubrel.log" |
-        awk -F '[(), ]+' -v n="$1" '
-            { split($1, s, "."); id = s[1]; if (!(id in seen)) { seen[id] = ++count }
-              if (seen[id] == n) last = $4 "x" $5 }
-            END { if (last != "") print last }'
-}
-declared() { [[ $(declared_size "$1") == "$2" ]]; }
 
 start_game()
 {

@@ -4,23 +4,26 @@
 # About is up ends the game.
 source "$(dirname "$0")/lib.sh"
 
-# Modal, attached to the main window, above it, over it, and the one with the keyboard.
+# Modal, attached to the main window, above it, over it, and the one with the keyboard: each as
+# mutter reports it, waited for, since mutter takes up a window it has just mapped in steps.
 expect_modal_over_main()
 {
-    local id=$1 title=$2 main_hex hex stacking
-    main_hex=$(hex_id "$MAIN") hex=$(hex_id "$id")
-    [[ $(property "$id" WM_TRANSIENT_FOR) == "$main_hex" ]] ||
-        fail "'$title' is not transient for the main window: $(property "$id" WM_TRANSIENT_FOR)"
-    [[ $(property "$id" _NET_WM_STATE) == *_NET_WM_STATE_MODAL* ]] ||
-        fail "mutter does not hold '$title' modal: $(property "$id" _NET_WM_STATE)"
-    stacking=$(root_property _NET_CLIENT_LIST_STACKING)
-    [[ $stacking == *"$main_hex, "*"$hex"* ]] || fail "'$title' is not above the main window: $stacking"
-    wait_until "'$title' active" active "$hex"
-    frame_geometry "$id"
-    local cx=$((WIN_X + WIN_W / 2)) cy=$((WIN_Y + WIN_H / 2))
-    ((cx > MAIN_X && cx < MAIN_X + MAIN_W && cy > MAIN_Y && cy < MAIN_Y + MAIN_H)) ||
-        fail "'$title' at $WIN_X,$WIN_Y ${WIN_W}x$WIN_H is not over the main window"
+    local id=$1 title=$2
+    wait_until "'$title' transient for the main window" transient_for_main "$id"
+    wait_until "'$title' held modal by mutter" held_modal "$id"
+    wait_until "'$title' above the main window" stacked_above_main "$id"
+    wait_until "'$title' active" active "$(hex_id "$id")"
+    wait_until "'$title' over the main window" centre_over_main "$id"
     log "'$title' at $WIN_X,$WIN_Y ${WIN_W}x$WIN_H, modal over the main window"
+}
+transient_for_main() { [[ $(property "$1" WM_TRANSIENT_FOR) == "$(hex_id "$MAIN")" ]]; }
+held_modal() { [[ $(property "$1" _NET_WM_STATE) == *_NET_WM_STATE_MODAL* ]]; }
+stacked_above_main() { [[ $(root_property _NET_CLIENT_LIST_STACKING) == *"$(hex_id "$MAIN"), "*"$(hex_id "$1")"* ]]; }
+centre_over_main()
+{
+    frame_geometry "$1"
+    local cx=$((WIN_X + WIN_W / 2)) cy=$((WIN_Y + WIN_H / 2))
+    ((cx > MAIN_X && cx < MAIN_X + MAIN_W && cy > MAIN_Y && cy < MAIN_Y + MAIN_H))
 }
 
 active() { [[ $(root_property _NET_ACTIVE_WINDOW) == "$1" ]]; }
@@ -37,10 +40,10 @@ settled()
 {
     local before
     frame_geometry "$ABOUT"
-    before="$WIN_X,$WIN_Y"
+    before="$WIN_X,$WIN_Y ${WIN_W}x$WIN_H"
     sleep 0.2
     frame_geometry "$ABOUT"
-    [[ "$WIN_X,$WIN_Y" == "$before" ]]
+    [[ "$WIN_X,$WIN_Y ${WIN_W}x$WIN_H" == "$before" ]]
 }
 
 # Where the settings panel comes up in the main window, clear of About and the error box: white
@@ -51,7 +54,22 @@ panel_spot_white()
     [[ $(screen_pixel $((MAIN_X + 60)) $((MAIN_Y + FRAME_TOP + 21 + 250))) == "255 255 255" ]]
 }
 panel_spot_covered() { ! panel_spot_white; }
-click_settings() { click_screen $((MAIN_X + 46)) $((MAIN_Y + FRAME_TOP + 10)); }
+# The main window has not moved since it was framed at its designed place.
+click_settings()
+{
+    main_framed_as_designed || fail "the main window moved to $MAIN_X,$MAIN_Y ${MAIN_W}x$MAIN_H"
+    click_screen $((MAIN_X + 46)) $((MAIN_Y + FRAME_TOP + 10))
+}
+# Looked at for a second after a click that must do nothing: a frame each tenth of a second.
+stays()
+{
+    local what=$1 look
+    shift
+    for look in {1..10}; do
+        "$@" || fail "$what (look $look)"
+        sleep 0.1
+    done
+}
 
 start_game
 [[ -z $(grep -v '^$' "$E2E_DIR/kubrel.log") ]] || fail "the program complained: $(cat "$E2E_DIR/kubrel.log")"
@@ -72,28 +90,41 @@ open_about()
     expect_modal_over_main "$ABOUT" "$ABOUT_TITLE"
 }
 
-# About's own close box, as the user finds it on GNOME's frame.
+# About's own close box, as the user finds it on GNOME's frame: where About is once it has
+# settled, clicked once mutter shows it lit under the pointer.
 close_about()
 {
-    frame_geometry "$ABOUT"
-    click_screen $((WIN_X + WIN_W - 18)) $((WIN_Y + FRAME_TOP / 2))
-    wait_gone "$ABOUT_TITLE"
+    wait_until "'$ABOUT_TITLE' settled" settled
+    local x=$((WIN_X + WIN_W - 18)) y=$((WIN_Y + FRAME_TOP / 2))
+    wait_until "'$ABOUT_TITLE' closed by its close box at $x,$y" closed_by_close_box "$x" "$y"
     wait_until "the main window active again" active "$(hex_id "$MAIN")"
 }
-
-expect_about_at()
+# A click on the lit box that closed nothing (seen once in eight runs on a loaded machine) is
+# made again, as a user would, while About is still there.
+closed_by_close_box()
 {
-    [[ "$WIN_X,$WIN_Y ${WIN_W}x$WIN_H" == "$1" ]] ||
-        fail "'$ABOUT_TITLE' is at $WIN_X,$WIN_Y ${WIN_W}x$WIN_H, not at $1 ($2)"
+    local look
+    not_shown "$ABOUT_TITLE" && return 0
+    lit_under_pointer "$1" "$2" 9 || return 1
+    click_screen "$1" "$2"
+    for look in {1..30}; do
+        not_shown "$ABOUT_TITLE" && return 0
+        sleep 0.1
+    done
+    log "the click on the close box of '$ABOUT_TITLE' at $1,$2 closed nothing; clicking again"
+    return 1
 }
+
+# About at this place, once it has settled there.
+about_at() { settled && [[ "$WIN_X,$WIN_Y ${WIN_W}x$WIN_H" == "$1" ]]; }
+expect_about_at() { wait_until "'$ABOUT_TITLE' at $1 ($2)" about_at "$1"; }
 
 open_about
 expect_about_at "345,177 330x180" "the form's place"
 # The main window takes no click while About is up.
-panel_spot_white || fail "the settings panel's spot is not white before the click"
+wait_until "the settings panel's spot white before the click" panel_spot_white
 click_settings
-sleep 1
-panel_spot_white || fail "the main window took a click while About was up"
+stays "the main window took a click while About was up" panel_spot_white
 active "$(hex_id "$ABOUT")" || fail "About lost the keyboard to the main window"
 close_about
 
