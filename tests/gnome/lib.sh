@@ -29,6 +29,12 @@ stop_servers()
 }
 
 require_tools Xvfb mutter Xwayland dbus-daemon xdotool xprop xwininfo import convert
+# These scripts run mutter nested in a window, which mutter 50 (Debian testing) can no longer do.
+if ! mutter --help 2>&1 | grep -q -- --nested; then
+    log "SKIP: this mutter ($(mutter --version 2>&1 | head -n 1)) has no nested mode, and the GNOME" \
+        "tests run it nested; on Debian testing they do not run yet"
+    exit 77
+fi
 require_game
 [[ -x ${XCLOSE:-} ]] || fail "XCLOSE does not name the built close helper: '${XCLOSE:-}'"
 
