@@ -4,7 +4,6 @@
 #include "QtBridge.h"
 #include "desktop/Modality.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -20,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -158,7 +158,7 @@ namespace {
 // The window the box reports on. Never a popup: a context menu that has just closed can still be
 // the active window, and Qt deletes it later, with the box it would own while the box is up.
 // With none active (a click can reach a window the desktop has not activated, or not again
-// after a box closed), the main window, so that its box is the one used again.
+// after a box closed), the main window, which keeps its closed boxes as any window does.
 QWidget* WindowReportedOn()
 {
     QWidget* Window = QApplication::activeWindow();
@@ -169,17 +169,21 @@ QWidget* WindowReportedOn()
     return Window;
 }
 
-// The window's own error box, made the first time the window reports an error and kept with it
-// for every report after: a screen reader can go on asking about a box long after it closes
-// (Orca 48 about its active window, a thousand times, and on a busy machine still as the next
-// box opens), and Qt warns for each question about one that is gone. A box still up reports
-// over itself. Not findChild: the class has no meta-object of its own.
-TErrorBox& ErrorBoxOf(QWidget& Window)
+// A screen reader goes on asking about a box for a while after it closes (Orca 48 about its
+// active window, a thousand times), and Qt prints a warning for each question about one that is
+// gone; on a busy machine it can still be working through a box's events when the next box
+// opens. So closed boxes stay, hidden, with the window they reported on: the last two, the older
+// going as a third opens. One still up (a box over a box) is left alone. A box is not used
+// again: Orca 48 keeps what it read of its texts while it was hidden, and can say no message
+// when it opens again. Not findChild: the class has no meta-object of its own.
+void DropOldestClosedBox(QWidget& Window)
 {
+    std::vector<TErrorBox*> Closed;
     for (QObject* Child : Window.children())
-        if (auto* Box = dynamic_cast<TErrorBox*>(Child))
-            return Box->isVisible() ? ErrorBoxOf(*Box) : *Box;
-    return *new TErrorBox(&Window);
+        if (auto* Kept = dynamic_cast<TErrorBox*>(Child); Kept && !Kept->isVisible())
+            Closed.push_back(Kept);
+    if (Closed.size() >= 2)
+        delete Closed.front();
 }
 
 } // namespace
@@ -187,23 +191,18 @@ TErrorBox& ErrorBoxOf(QWidget& Window)
 void ShowErrorBox(const String& Caption, const String& Text)
 {
     QWidget* Over = WindowReportedOn();
+    if (Over)
+        DropOldestClosedBox(*Over);
     std::unique_ptr<TErrorBox> Unowned;
+    auto* Box = new TErrorBox(Over);
     if (!Over)
-        Unowned = std::make_unique<TErrorBox>(nullptr);
-    TErrorBox& Box = Over ? ErrorBoxOf(*Over) : *Unowned;
-    Box.Report(ToQString(Caption), ToQString(ShownMessageText(Text)));
+        Unowned.reset(Box);
+    Box->Report(ToQString(Caption), ToQString(ShownMessageText(Text)));
     // Not exec: the modality has to know when the box is shown.
-    TModality Modality(Box);
+    TModality Modality(*Box);
     QEventLoop Loop;
-    QObject::connect(&Box, &QDialog::finished, &Loop, &QEventLoop::quit);
-    Box.show();
-    // A box used again: screen readers keep what they last read of its texts, and Orca 48 reads
-    // them while the box is hidden (closed, it is asked about for a while), so it would take them
-    // for hidden still and say no message.
-    for (QWidget* Part : Box.findChildren<QWidget*>()) {
-        QAccessibleEvent Showing(Part, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&Showing);
-    }
+    QObject::connect(Box, &QDialog::finished, &Loop, &QEventLoop::quit);
+    Box->show();
     Modality.Shown();
     Loop.exec(QEventLoop::DialogExec);
 }
