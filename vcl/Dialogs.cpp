@@ -155,12 +155,17 @@ String ShownMessageText(const String& Message, std::size_t MaxLength)
 
 namespace {
 
-// The window the box reports on. Never a popup: a context menu that has just closed can still be
-// the active window, and Qt deletes it later, with the box it would own while the box is up.
-// With none active (a click can reach a window the desktop has not activated, or not again
-// after a box closed), the main window, which keeps its closed boxes as any window does.
+// The window the box reports on. A modal window that is up comes first, whichever window the
+// desktop has activated by then: the box must be opened over it, or the input it holds back
+// from every other window would hold back the box's too. Never a popup: a context menu that has
+// just closed can still be the active window, and Qt deletes it later, with the box it would own
+// while the box is up. With none active (a click can reach a window the desktop has not
+// activated, or not again after a box closed), the main window, which keeps its closed boxes as
+// any window does.
 QWidget* WindowReportedOn()
 {
+    if (QWidget* Modal = QApplication::activeModalWidget(); Modal && Modal->isVisible())
+        return Modal;
     QWidget* Window = QApplication::activeWindow();
     while (Window && Window->windowType() == Qt::Popup)
         Window = Window->parentWidget() ? Window->parentWidget()->window() : nullptr;
