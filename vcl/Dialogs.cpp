@@ -25,24 +25,24 @@ namespace {
 
 // A selectable label lays its text out again after each resize, breaking lines between words
 // only. This has it do so now, then lets a word that does not fit a line break anywhere, as a
-// long entry with no blanks needs. The label makes a new text document for each text it is given.
-void LayOutBreakingAnywhere(QLabel& Label)
+// long entry with no blanks needs.
+void LayOutBreakingAnywhere(QLabel& Label, QTextDocument& Document)
 {
     Label.heightForWidth(Label.width());
-    QTextDocument* Document = Label.findChild<QTextDocument*>();
-    if (!Document)
-        return;
-    QTextOption Option = Document->defaultTextOption();
+    QTextOption Option = Document.defaultTextOption();
     if (Option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere)
         return;
     Option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Document->setDefaultTextOption(Option);
+    Document.setDefaultTextOption(Option);
 }
 
 // Before the label paints or is clicked, its text is laid out breaking anywhere.
 class TWrapAnywhereFilter : public QObject {
 public:
-    explicit TWrapAnywhereFilter(QLabel& Label) : QObject(&Label), FLabel(Label) { Label.installEventFilter(this); }
+    TWrapAnywhereFilter(QLabel& Label, QTextDocument& Document) : QObject(&Label), FLabel(Label), FDocument(Document)
+    {
+        Label.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* Event) override
@@ -53,7 +53,7 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
-            LayOutBreakingAnywhere(FLabel);
+            LayOutBreakingAnywhere(FLabel, FDocument);
             break;
         default:
             break;
@@ -63,30 +63,27 @@ protected:
 
 private:
     QLabel& FLabel;
+    QTextDocument& FDocument;
 };
+
 // Qt's message box with its text selectable, so that an error can be copied into a report.
 // Qt wraps the text between words only and widens the box for a long run without blanks, up
 // to the whole width of a small screen, frame not counted. Here such a run breaks anywhere and
 // the box keeps the width Qt gives any text that wraps.
 class TErrorBox : public QMessageBox {
 public:
-    explicit TErrorBox(QWidget* Parent) : QMessageBox(QMessageBox::Critical, {}, {}, QMessageBox::Ok, Parent)
+    TErrorBox(const QString& Caption, const QString& Text, QWidget* Parent)
+        : QMessageBox(QMessageBox::Critical, Caption, Text, QMessageBox::Ok, Parent)
     {
         // What the user typed is shown as typed, never as markup.
         setTextFormat(Qt::PlainText);
         setTextInteractionFlags(Qt::TextSelectableByMouse);
         // Qt's Russian translation keeps the Latin "OK"; a Russian box says "ОК".
         button(QMessageBox::Ok)->setText("ОК");
-    }
-
-    void Report(const QString& Caption, const QString& Message)
-    {
-        setWindowTitle(Caption);
-        setText(Message);
         for (QLabel* Label : findChildren<QLabel*>())
-            if (!FLabel && Label->text() == Message && Label->findChild<QTextDocument*>()) {
+            if (Label->text() == text() && (FDocument = Label->findChild<QTextDocument*>())) {
                 FLabel = Label;
-                new TWrapAnywhereFilter(*FLabel);
+                new TWrapAnywhereFilter(*FLabel, *FDocument);
                 // Screen readers read a dialog's labels as it opens, but Orca 51 none that takes
                 // the focus, as a label whose text can be selected does by a click. The text is
                 // selected with the mouse all the same; Ctrl+C is passed on to it by the box.
@@ -119,8 +116,8 @@ private:
         const int FrameWidth = frameGeometry().width() - width();
         // Qt's widest box for text that wraps: half the screen, at most 500 pixels.
         const int WrappedWidth = std::min(std::min(Screen.width() / 2, 500), Screen.width() - FrameWidth);
-        if (FLabel && width() > WrappedWidth) {
-            LayOutBreakingAnywhere(*FLabel);
+        if (FDocument && width() > WrappedWidth) {
+            LayOutBreakingAnywhere(*FLabel, *FDocument);
             // The layout keeps the label's heights for widths; these are new.
             FLabel->updateGeometry();
             setFixedSize(WrappedWidth, layout()->totalHeightForWidth(WrappedWidth));
@@ -137,6 +134,7 @@ private:
     }
 
     QLabel* FLabel = nullptr;
+    QTextDocument* FDocument = nullptr;
 };
 
 } // namespace
@@ -199,10 +197,9 @@ void ShowErrorBox(const String& Caption, const String& Text)
     if (Over)
         DropOldestClosedBox(*Over);
     std::unique_ptr<TErrorBox> Unowned;
-    auto* Box = new TErrorBox(Over);
+    auto* Box = new TErrorBox(ToQString(Caption), ToQString(ShownMessageText(Text)), Over);
     if (!Over)
         Unowned.reset(Box);
-    Box->Report(ToQString(Caption), ToQString(ShownMessageText(Text)));
     // Not exec: the modality has to know when the box is shown.
     TModality Modality(*Box);
     QEventLoop Loop;
