@@ -156,9 +156,10 @@ set_a11y_status() # set_a11y_status PROPERTY true|false
 
 # What a desktop does when the user turns the screen reader on or off. Without the setting, a
 # screen reader on is an assistive tool listening, for which the bus launcher turns IsEnabled on.
+has_screen_reader_setting() { a11y_status ScreenReaderEnabled >/dev/null; }
 screen_reader_setting()
 {
-    if a11y_status ScreenReaderEnabled >/dev/null; then
+    if has_screen_reader_setting; then
         set_a11y_status ScreenReaderEnabled "$1"
     else
         set_a11y_status IsEnabled "$1"
@@ -171,8 +172,8 @@ is_enabled() { [[ $(a11y_status IsEnabled) == "$1" ]]; }
 # listening is the switch, and the launcher must follow it.
 start_orca()
 {
-    local setting=yes
-    a11y_status ScreenReaderEnabled >/dev/null || setting=
+    local setting=
+    has_screen_reader_setting && setting=yes
     [[ -z $setting ]] || screen_reader_setting true
     : >"$SPEECH_LOG"
     /usr/bin/python3 "$HERE/orca-logging.py" "$SPEECH_LOG" >"$SCRATCH/orca.out" 2>&1 &
@@ -188,7 +189,7 @@ start_orca()
 stop_orca()
 {
     stop "$ORCA_PID"
-    if a11y_status ScreenReaderEnabled >/dev/null; then
+    if has_screen_reader_setting; then
         screen_reader_setting false
     else
         within "$ORCA_TIMEOUT" is_enabled false || fail "the bus launcher left IsEnabled on after Orca stopped"
@@ -271,10 +272,13 @@ menu_item()
 expect_quiet_output()
 {
     local own qt_own
+    local late_key='QSpiApplication::(keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply".*|notifyKeyboardListenerCallback with no queued key called)'
+    local bridge='Subscription string not handled: "Window:Destroy:"|Received text event for invalid interface\.'
+    local bus_address='AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" "/org/a11y/atspi/accessible/root"'
     case ${KUBREL_QT_VERSION:-} in
-        6.4.*) qt_own='^QSpiApplication::(keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply".*|notifyKeyboardListenerCallback with no queued key called)$' ;;
-        6.8.*) qt_own='^qt\.accessibility\.atspi: (Subscription string not handled: "Window:Destroy:"|Received text event for invalid interface\.)$' ;;
-        6.11.*) qt_own='^(qt\.accessibility\.atspi: (Subscription string not handled: "Window:Destroy:"|Received text event for invalid interface\.|AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" "/org/a11y/atspi/accessible/root")|QSpiApplication::(keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply".*|notifyKeyboardListenerCallback with no queued key called))$' ;;
+        6.4.*) qt_own="^$late_key\$" ;;
+        6.8.*) qt_own="^qt\.accessibility\.atspi: ($bridge)\$" ;;
+        6.11.*) qt_own="^(qt\.accessibility\.atspi: ($bridge|$bus_address)|$late_key)\$" ;;
         *) fail "no list of the lines Qt ${KUBREL_QT_VERSION:-?} prints by itself under Orca" ;;
     esac
     own=$(grep -v -E -e "$qt_own" "$SCRATCH/kubrel.log" | sort | uniq -c | sort -rn | head -n 5)
