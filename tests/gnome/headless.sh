@@ -1,8 +1,8 @@
-# To be shared by the GNOME end-to-end scripts once they move off mutter's nested mode, which
-# mutter 50 no longer has: GNOME Shell as a headless Wayland display server with
-# its Xwayland, on a virtual screen, the game started as a GNOME Wayland session starts it, a
-# user's hands (mutter's remote-desktop input) and eyes (GNOME Shell's screenshots) on it.
-# Sourced, with KUBREL (the game) set.
+# Shared by the GNOME end-to-end scripts: GNOME Shell as a headless Wayland display server with
+# its Xwayland, on a virtual screen, as GNOME's session runs it (its settings for GNOME, so that it
+# attaches modal dialogs), the game started as a GNOME Wayland session starts it, a user's hands
+# (mutter's remote-desktop input) and eyes (GNOME Shell's screenshots) on it. One way for every
+# GNOME: mutter 50 can no longer run nested in a window. Sourced, with KUBREL (the game) set.
 # shellcheck shell=bash disable=SC2034 # what is set here is read by the scripts that source it
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
@@ -37,7 +37,7 @@ stop_servers()
     stop "$SYSTEM_BUS_PID"
 }
 
-require_tools gnome-shell Xwayland dbus-daemon python3 xdotool xprop xwininfo convert
+require_tools gnome-shell Xwayland dbus-daemon /usr/bin/python3 xdotool xprop xwininfo convert
 require_game
 [[ -x ${XCLOSE:-} ]] || fail "XCLOSE does not name the built close helper: '${XCLOSE:-}'"
 
@@ -93,6 +93,7 @@ xwayland_started()
 }
 
 # GNOME Shell on a virtual screen of SCREEN_SIZE. It starts in its overview, which the user leaves.
+# GNOME's own settings (attached modal dialogs, edge tiling) hold only where the desktop is GNOME.
 start_shell()
 {
     write_settings
@@ -100,7 +101,7 @@ start_shell()
     # GNOME 50 lets only its own callers take screenshots unless told otherwise; the option is
     # not in its help, and older GNOME Shells refuse an option they do not know.
     gnome-shell --unsafe-mode --help >/dev/null 2>&1 && options+=(--unsafe-mode)
-    env GSETTINGS_BACKEND=keyfile "XDG_CONFIG_HOME=$E2E_DIR/config" \
+    env GSETTINGS_BACKEND=keyfile "XDG_CONFIG_HOME=$E2E_DIR/config" XDG_CURRENT_DESKTOP=GNOME \
         gnome-shell "${options[@]}" >"$E2E_DIR/shell.log" 2>&1 &
     SHELL_PID=$!
     wait_until "GNOME Shell's Xwayland" xwayland_started
@@ -118,7 +119,7 @@ start_user()
 {
     local fifo_in=$E2E_DIR/user.in fifo_out=$E2E_DIR/user.out answer
     mkfifo "$fifo_in" "$fifo_out"
-    python3 "$(dirname "${BASH_SOURCE[0]}")/user.py" <"$fifo_in" >"$fifo_out" 2>"$E2E_DIR/user.log" &
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/user.py" <"$fifo_in" >"$fifo_out" 2>"$E2E_DIR/user.log" &
     USER_PID=$!
     exec {USER_IN}>"$fifo_in" {USER_OUT}<"$fifo_out"
     read -r -t "$E2E_TIMEOUT" -u "$USER_OUT" answer || fail_with_server_logs "the user helper did not start: $(cat "$E2E_DIR/user.log")"
@@ -148,7 +149,7 @@ colour_rgb() { printf '%d %d %d\n' "0x${1:1:2}" "0x${1:3:2}" "0x${1:5:2}"; }
 # The screen's scale, as GNOME's display settings set it.
 set_scale()
 {
-    python3 "$(dirname "${BASH_SOURCE[0]}")/scale.py" "$1" >>"$E2E_DIR/user.log" 2>&1 ||
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/scale.py" "$1" >>"$E2E_DIR/user.log" 2>&1 ||
         fail_with_server_logs "mutter's DisplayConfig cannot set the scale $1"
 }
 
