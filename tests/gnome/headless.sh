@@ -97,6 +97,9 @@ xwayland_started()
 start_shell()
 {
     write_settings
+    # Xwayland's sockets go there, and mutter 48 on starts no Xwayland without it; a booted
+    # system has it (systemd-tmpfiles makes it), a bare container not always.
+    mkdir -p -m 1777 /tmp/.X11-unix || fail "cannot make /tmp/.X11-unix for Xwayland"
     local options=(--headless --wayland --virtual-monitor "$SCREEN_SIZE")
     # GNOME 50 lets only its own callers take screenshots unless told otherwise; the option is
     # not in its help, and older GNOME Shells refuse an option they do not know.
