@@ -46,7 +46,8 @@ require_game
 # run's own, and set before the bus starts: the bus hands it to the accessibility bus it starts,
 # which would otherwise put its socket in the home folder, at one path for every run at once.
 # What the bus starts sees what GNOME's session hands it: the desktop's name, by which GNOME's
-# portal is chosen, and the game's desktop entry installed, which the portal looks the game up in.
+# portal is chosen, and the game installed: its desktop entry, which the portal looks the game up
+# in, and the program it names on the PATH (GLib takes no entry whose program is not there).
 start_bus()
 {
     mkdir -m 700 "$E2E_DIR/runtime"
@@ -57,7 +58,7 @@ start_bus()
     dbus-daemon --session --nofork --nopidfile --address="unix:path=$E2E_DIR/system-bus" \
         --print-address=3 3>"$E2E_DIR/system-bus.address" >"$E2E_DIR/system-bus.log" 2>&1 &
     SYSTEM_BUS_PID=$!
-    XDG_CURRENT_DESKTOP=GNOME dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus" \
+    XDG_CURRENT_DESKTOP=GNOME PATH="$(dirname "$KUBREL"):$PATH" dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus" \
         >"$E2E_DIR/dbus.log" 2>&1 &
     BUS_PID=$!
     wait_until "the system bus" has_line "$SYSTEM_BUS_PID" dbus-daemon "$E2E_DIR/system-bus.address"

@@ -41,10 +41,16 @@ main_on_screen()
     [[ -n $left ]] || return 1
     read -r top bottom < <(light_extent column $((right - 60)))
     width=$((right - left + 1)) height=$((bottom - top + 1))
-    [[ "${width}x$height" == "$on_screen" ]]
+    if [[ -n $SCREEN_SCALE ]]; then
+        # At 1.5 the frame's 1 px border line is 1.5 pixels, blended into the desktop by as much:
+        # from the window inside it, (544 - 2) x 1.5 by (356 - 2) x 1.5, to the whole.
+        ((width >= 813 && width <= 816 && height >= 531 && height <= 534))
+    else
+        [[ "${width}x$height" == "$on_screen" ]]
+    fi
 }
 on_screen=544x356
-[[ -z $SCREEN_SCALE ]] || on_screen=816x534
+[[ -z $SCREEN_SCALE ]] || on_screen="813x531 to 816x534"
 # Away from the window, where no hover changes what it shows.
 point_at 20 490
 main_on_screen || wait_until "the main window $on_screen on the screen (first seen ${width:-no window}x${height:-})" main_on_screen
