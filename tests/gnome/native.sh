@@ -5,6 +5,7 @@
 # With "scaled", on a screen at GNOME's fractional scale 1.5: the same sizes, and each window drawn
 # for that scale.
 source "$(dirname "$0")/headless.sh"
+qt_at_least() { [[ $(printf '%s\n' "$1" "${KUBREL_QT_VERSION:?}" | sort -V | head -n 1) == "$1" ]]; }
 # At 1.5 the screen is as large in GNOME's logical pixels as the unscaled one.
 [[ ${1:-} != scaled ]] || SCREEN_SCALE=1.5 SCREEN_SIZE=1536x1152
 
@@ -50,6 +51,9 @@ main_on_screen()
     fi
 }
 on_screen=544x356
+# Qt 6.11's decoration draws its bottom border line a pixel below the geometry it declares
+# (544x356, checked above): Qt's drawing, not the window's size.
+qt_at_least 6.11 && on_screen=544x357
 [[ -z $SCREEN_SCALE ]] || on_screen="813x531 to 816x534"
 # Away from the window, where no hover changes what it shows.
 point_at 20 490
