@@ -119,6 +119,9 @@ start_shell()
     [[ -n $WAYLAND_DISPLAY ]] || fail_with_server_logs "GNOME Shell made no Wayland socket"
     export WAYLAND_DISPLAY
     start_user
+    # The seat has a keyboard only once the user's hands have sent a first key: a client that
+    # comes before it binds its keyboard on that key, and loses it. A lone Shift does nothing.
+    user_does key Shift_L
     [[ -z $SCREEN_SCALE ]] || set_scale "$SCREEN_SCALE"
     wait_until "the desktop shown, the overview left" desktop_shown
 }
