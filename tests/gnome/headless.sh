@@ -1,8 +1,8 @@
-# To be shared by the GNOME end-to-end scripts once they move off mutter's nested mode, which
-# mutter 50 no longer has: GNOME Shell as a headless Wayland display server with
-# its Xwayland, on a virtual screen, the game started as a GNOME Wayland session starts it, a
-# user's hands (mutter's remote-desktop input) and eyes (GNOME Shell's screenshots) on it.
-# Sourced, with KUBREL (the game) set.
+# Shared by the GNOME end-to-end scripts: GNOME Shell as a headless Wayland display server with
+# its Xwayland, on a virtual screen, as GNOME's session runs it (its settings for GNOME, so that it
+# attaches modal dialogs), the game started as a GNOME Wayland session starts it, a user's hands
+# (mutter's remote-desktop input) and eyes (GNOME Shell's screenshots) on it. One way for every
+# GNOME: mutter 50 can no longer run nested in a window. Sourced, with KUBREL (the game) set.
 # shellcheck shell=bash disable=SC2034 # what is set here is read by the scripts that source it
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
@@ -37,7 +37,7 @@ stop_servers()
     stop "$SYSTEM_BUS_PID"
 }
 
-require_tools gnome-shell Xwayland dbus-daemon python3 xdotool xprop xwininfo convert
+require_tools gnome-shell Xwayland dbus-daemon /usr/bin/python3 xdotool xprop xwininfo convert
 require_game
 [[ -x ${XCLOSE:-} ]] || fail "XCLOSE does not name the built close helper: '${XCLOSE:-}'"
 
@@ -45,14 +45,20 @@ require_game
 # bus, and the machine's own is neither there everywhere nor this run's. The runtime folder is this
 # run's own, and set before the bus starts: the bus hands it to the accessibility bus it starts,
 # which would otherwise put its socket in the home folder, at one path for every run at once.
+# What the bus starts sees what GNOME's session hands it: the desktop's name, by which GNOME's
+# portal is chosen, and the game installed: its desktop entry, which the portal looks the game up
+# in, and the program it names on the PATH (GLib takes no entry whose program is not there).
 start_bus()
 {
     mkdir -m 700 "$E2E_DIR/runtime"
     export XDG_RUNTIME_DIR=$E2E_DIR/runtime
+    mkdir -p "$E2E_DIR/data/applications"
+    cp "$(desktop_entry)" "$E2E_DIR/data/applications/"
+    export XDG_DATA_HOME=$E2E_DIR/data
     dbus-daemon --session --nofork --nopidfile --address="unix:path=$E2E_DIR/system-bus" \
         --print-address=3 3>"$E2E_DIR/system-bus.address" >"$E2E_DIR/system-bus.log" 2>&1 &
     SYSTEM_BUS_PID=$!
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus" \
+    XDG_CURRENT_DESKTOP=GNOME PATH="$(dirname "$KUBREL"):$PATH" dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus" \
         >"$E2E_DIR/dbus.log" 2>&1 &
     BUS_PID=$!
     wait_until "the system bus" has_line "$SYSTEM_BUS_PID" dbus-daemon "$E2E_DIR/system-bus.address"
@@ -93,14 +99,18 @@ xwayland_started()
 }
 
 # GNOME Shell on a virtual screen of SCREEN_SIZE. It starts in its overview, which the user leaves.
+# GNOME's own settings (attached modal dialogs, edge tiling) hold only where the desktop is GNOME.
 start_shell()
 {
     write_settings
+    # Xwayland's sockets go there, and mutter 48 on starts no Xwayland without it; a booted
+    # system has it (systemd-tmpfiles makes it), a bare container not always.
+    mkdir -p -m 1777 /tmp/.X11-unix || fail "cannot make /tmp/.X11-unix for Xwayland"
     local options=(--headless --wayland --virtual-monitor "$SCREEN_SIZE")
     # GNOME 50 lets only its own callers take screenshots unless told otherwise; the option is
     # not in its help, and older GNOME Shells refuse an option they do not know.
     gnome-shell --unsafe-mode --help >/dev/null 2>&1 && options+=(--unsafe-mode)
-    env GSETTINGS_BACKEND=keyfile "XDG_CONFIG_HOME=$E2E_DIR/config" \
+    env GSETTINGS_BACKEND=keyfile "XDG_CONFIG_HOME=$E2E_DIR/config" XDG_CURRENT_DESKTOP=GNOME \
         gnome-shell "${options[@]}" >"$E2E_DIR/shell.log" 2>&1 &
     SHELL_PID=$!
     wait_until "GNOME Shell's Xwayland" xwayland_started
@@ -109,6 +119,9 @@ start_shell()
     [[ -n $WAYLAND_DISPLAY ]] || fail_with_server_logs "GNOME Shell made no Wayland socket"
     export WAYLAND_DISPLAY
     start_user
+    # The seat has a keyboard only once the user's hands have sent a first key: a client that
+    # comes before it binds its keyboard on that key, and loses it. A lone Shift does nothing.
+    user_does key Shift_L
     [[ -z $SCREEN_SCALE ]] || set_scale "$SCREEN_SCALE"
     wait_until "the desktop shown, the overview left" desktop_shown
 }
@@ -118,7 +131,7 @@ start_user()
 {
     local fifo_in=$E2E_DIR/user.in fifo_out=$E2E_DIR/user.out answer
     mkfifo "$fifo_in" "$fifo_out"
-    python3 "$(dirname "${BASH_SOURCE[0]}")/user.py" <"$fifo_in" >"$fifo_out" 2>"$E2E_DIR/user.log" &
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/user.py" <"$fifo_in" >"$fifo_out" 2>"$E2E_DIR/user.log" &
     USER_PID=$!
     exec {USER_IN}>"$fifo_in" {USER_OUT}<"$fifo_out"
     read -r -t "$E2E_TIMEOUT" -u "$USER_OUT" answer || fail_with_server_logs "the user helper did not start: $(cat "$E2E_DIR/user.log")"
@@ -148,7 +161,7 @@ colour_rgb() { printf '%d %d %d\n' "0x${1:1:2}" "0x${1:3:2}" "0x${1:5:2}"; }
 # The screen's scale, as GNOME's display settings set it.
 set_scale()
 {
-    python3 "$(dirname "${BASH_SOURCE[0]}")/scale.py" "$1" >>"$E2E_DIR/user.log" 2>&1 ||
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/scale.py" "$1" >>"$E2E_DIR/user.log" 2>&1 ||
         fail_with_server_logs "mutter's DisplayConfig cannot set the scale $1"
 }
 

@@ -1,11 +1,10 @@
 #!/bin/bash
 # When Xwayland refuses the game (here: no authorisation for it), the game runs natively on
 # Wayland, and Qt's advice about its X11 platform plugin, wrong then, is not passed on.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/headless.sh"
 
-start_outer
 start_bus
-start_mutter
+start_shell
 : >"$E2E_DIR/no-authority"
 XAUTHORITY=$E2E_DIR/no-authority WAYLAND_DEBUG=client XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland \
     "$KUBREL" >"$E2E_DIR/kubrel.log" 2>&1 &

@@ -1,8 +1,8 @@
 #!/bin/bash
 # On GNOME's Wayland session the game runs through Xwayland: GNOME's own frames, the designed
-# place, About and the error box modal over the main window, and closing the main window while
-# About is up ends the game.
-source "$(dirname "$0")/lib.sh"
+# place, About and the error box modal over the main window, attached to it as GNOME Shell
+# attaches a modal dialog, and closing the main window while About is up ends the game.
+source "$(dirname "$0")/headless.sh"
 
 # Modal, attached to the main window, above it, over it, and the one with the keyboard: each as
 # mutter reports it, waited for, since mutter takes up a window it has just mapped in steps.
@@ -28,12 +28,13 @@ centre_over_main()
 
 active() { [[ $(root_property _NET_ACTIVE_WINDOW) == "$1" ]]; }
 # Moves the held pointer to X,Y (by way of a pixel beside it, so that each call is a motion) and
-# says whether mutter has moved About off the form's place yet.
+# says whether GNOME has moved About off the place it had before.
 dragged_to()
 {
-    DISPLAY=$OUTER xdotool mousemove $(($1 + 1)) "$2" mousemove "$1" "$2" || fail "cannot move the pointer"
+    point_at $(($1 + 1)) "$2"
+    point_at "$1" "$2"
     frame_geometry "$ABOUT"
-    [[ "$WIN_X,$WIN_Y" != "345,177" ]]
+    [[ "$WIN_X,$WIN_Y" != "$3" ]]
 }
 # Where About is, once two looks in a row agree.
 settled()
@@ -47,17 +48,20 @@ settled()
 }
 
 # Where the settings panel comes up in the main window, clear of About and the error box: white
-# while the panel is hidden.
-panel_spot_white()
+# while the panel is hidden; GNOME Shell dims the window while a dialog is attached to it.
+panel_spot()
 {
     screenshot
-    [[ $(screen_pixel $((MAIN_X + 60)) $((MAIN_Y + FRAME_TOP + 21 + 250))) == "255 255 255" ]]
+    screen_pixel $((MAIN_X + 60)) $((MAIN_Y + FRAME_TOP + 21 + 250))
 }
+panel_spot_white() { [[ $(panel_spot) == "255 255 255" ]]; }
 panel_spot_covered() { ! panel_spot_white; }
-# The main window has not moved since it was framed at its designed place.
+panel_spot_is() { [[ $(panel_spot) == "$1" ]]; }
+# On the menu bar's first item, wherever the main window is now.
 click_settings()
 {
-    main_framed_as_designed || fail "the main window moved to $MAIN_X,$MAIN_Y ${MAIN_W}x$MAIN_H"
+    frame_geometry "$MAIN"
+    MAIN_X=$WIN_X MAIN_Y=$WIN_Y MAIN_W=$WIN_W MAIN_H=$WIN_H
     click_screen $((MAIN_X + 46)) $((MAIN_Y + FRAME_TOP + 10))
 }
 # Looked at for a second after a click that must do nothing: a frame each tenth of a second.
@@ -115,31 +119,42 @@ closed_by_close_box()
     return 1
 }
 
-# About at this place, once it has settled there.
-about_at() { settled && [[ "$WIN_X,$WIN_Y ${WIN_W}x$WIN_H" == "$1" ]]; }
-expect_about_at() { wait_until "'$ABOUT_TITLE' at $1 ($2)" about_at "$1"; }
+# About at its designed size, centred on the main window where that is now, once both have
+# settled: GNOME Shell attaches a modal dialog to its parent there, whatever place it was given.
+about_centred()
+{
+    frame_geometry "$MAIN"
+    MAIN_X=$WIN_X MAIN_Y=$WIN_Y MAIN_W=$WIN_W MAIN_H=$WIN_H
+    settled && [[ "$WIN_X,$WIN_Y ${WIN_W}x$WIN_H" == "$((MAIN_X + (MAIN_W - 330) / 2)),$((MAIN_Y + (MAIN_H - 180) / 2)) 330x180" ]]
+}
+expect_about_centred() { wait_until "'$ABOUT_TITLE' 330x180, centred on the main window ($1)" about_centred; }
 
 open_about
-expect_about_at "345,177 330x180" "the form's place"
-# The main window takes no click while About is up.
-wait_until "the settings panel's spot white before the click" panel_spot_white
+expect_about_centred "attached"
+# The main window takes no click while About is up: its spot looks the same after the click.
+wait_until "the main window dimmed under About" panel_spot_covered
+dimmed=$(panel_spot)
 click_settings
-stays "the main window took a click while About was up" panel_spot_white
+stays "the main window took a click while About was up" panel_spot_is "$dimmed"
 active "$(hex_id "$ABOUT")" || fail "About lost the keyboard to the main window"
 close_about
 
-# Shown again, About is where the form puts it; once the user has moved it, where the user left it.
+# Shown again, About is attached again; the user drags it by its title bar, and GNOME moves the
+# main window with it, so that shown again it is where the user left the two.
 open_about
-expect_about_at "345,177 330x180" "the form's place, shown again"
-# The user drags About by its title bar; mutter moves it while the button is held.
+expect_about_centred "shown again"
+before="$MAIN_X,$MAIN_Y"
 press_screen $((WIN_X + 60)) $((WIN_Y + FRAME_TOP / 2))
-wait_until "'$ABOUT_TITLE' dragged" dragged_to $((WIN_X + 20)) $((WIN_Y + FRAME_TOP / 2 + 50))
+wait_until "'$ABOUT_TITLE' dragged" dragged_to $((WIN_X + 20)) $((WIN_Y + FRAME_TOP / 2 + 50)) "$WIN_X,$WIN_Y"
 release_screen
-wait_until "'$ABOUT_TITLE' left where the user dropped it" settled
-moved_to="$WIN_X,$WIN_Y ${WIN_W}x$WIN_H"
+expect_about_centred "dragged with it"
+[[ "$MAIN_X,$MAIN_Y" != "$before" ]] || fail "the main window stayed at $before while About was dragged"
+log "About and the main window dragged from $before to $MAIN_X,$MAIN_Y"
+moved_to="$MAIN_X,$MAIN_Y"
 close_about
 open_about
-expect_about_at "$moved_to" "where the user moved it"
+expect_about_centred "where the user moved the main window"
+[[ "$MAIN_X,$MAIN_Y" == "$moved_to" ]] || fail "the main window went from $moved_to to $MAIN_X,$MAIN_Y"
 close_about
 
 # The entry has the keyboard; a guess that is no number brings up the error box.
@@ -152,11 +167,12 @@ wait_gone "$ERROR_TITLE"
 wait_until "the main window active again" active "$(hex_id "$MAIN")"
 
 # The click that About held off opens the panel now.
+wait_until "the settings panel's spot white before the click" panel_spot_white
 click_settings
 wait_until "the settings panel shown" panel_spot_covered
 
 # Closing the main window from a pager while About is up ends the game. Its own close box is
-# mutter's to take: mutter 43 passes it on, mutter 48 greys it out while a modal dialog is up.
+# GNOME's to take: it holds back the pointer from a window with a dialog attached.
 open_about
 "$XCLOSE" --as-pager "$(hex_id "$MAIN")" || fail "cannot ask mutter to close the main window"
 expect_exit 0

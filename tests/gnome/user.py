@@ -36,6 +36,8 @@ class Compositor:
                             "org.gnome.Mutter.RemoteDesktop", "CreateSession", None)
         self.session = path
         self.remote("Start")
+        self.pointer = None
+        self.pressed = False
 
     def call(self, name, path, interface, method, args):
         reply = self.bus.call_sync(name, path, interface, method, args, None,
@@ -47,12 +49,21 @@ class Compositor:
                          "org.gnome.Mutter.RemoteDesktop.Session", method, args)
 
     # Relative motion needs no screen-cast stream; from the corner it lands where it is meant to.
+    # With the button held the pointer goes straight there, as a hand dragging does: by way of
+    # the corner it would drag the window to the screen's edge, where GNOME tiles it.
     def move(self, x, y):
-        self.remote("NotifyPointerMotionRelative", GLib.Variant("(dd)", (TO_CORNER, TO_CORNER)))
-        self.remote("NotifyPointerMotionRelative", GLib.Variant("(dd)", (float(x), float(y))))
+        if self.pointer is None or not self.pressed:
+            self.relative(TO_CORNER, TO_CORNER)
+            self.pointer = (0, 0)
+        self.relative(x - self.pointer[0], y - self.pointer[1])
+        self.pointer = (x, y)
+
+    def relative(self, dx, dy):
+        self.remote("NotifyPointerMotionRelative", GLib.Variant("(dd)", (float(dx), float(dy))))
 
     def button(self, pressed):
         self.remote("NotifyPointerButton", GLib.Variant("(ib)", (BTN_LEFT, pressed)))
+        self.pressed = pressed
 
     def chord(self, names):
         syms = []

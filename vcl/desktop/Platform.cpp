@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -95,6 +96,22 @@ void DropPlatformLoading(std::vector<THeldMessage>& Held)
     Held.erase(std::remove_if(Held.begin(), Held.end(), Loading), Held.end());
 }
 
+// Each platform Qt opens registers the program with the desktop portal (Qt 6.11), on the one
+// session bus connection: once the X11 platform has done so and failed to open, the Wayland one
+// is refused ("Connection already associated with an application ID"), though the program is
+// registered, under the same name. The refusal comes later, from the event loop.
+bool SecondRegistration(const char* Category, const QString& Text)
+{
+    return Category && std::string_view(Category) == "qt.qpa.services" &&
+           Text.contains("already associated with an application ID");
+}
+
+void PassAllButSecondRegistration(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
+{
+    if (!SecondRegistration(Context.category, Text))
+        Pass(Type, Context.category, Text);
+}
+
 } // namespace
 
 bool ListsGnome(const String& CurrentDesktop)
@@ -151,8 +168,10 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
     auto Qt = std::make_unique<QApplication>(argc, argv);
     const std::lock_guard Guard(OpeningLock);
     qInstallMessageHandler(PreviousHandler);
-    if (FellBack(Platform))
+    if (FellBack(Platform)) {
         DropPlatformLoading(Held);
+        qInstallMessageHandler(PassAllButSecondRegistration);
+    }
     ReplayHeld();
     HeldMessages = nullptr;
     NoDisplayLine = nullptr;
