@@ -58,8 +58,8 @@ start_bus()
     dbus-daemon --session --nofork --nopidfile --address="unix:path=$E2E_DIR/system-bus" \
         --print-address=3 3>"$E2E_DIR/system-bus.address" >"$E2E_DIR/system-bus.log" 2>&1 &
     SYSTEM_BUS_PID=$!
-    XDG_CURRENT_DESKTOP=GNOME PATH="$(dirname "$KUBREL"):$PATH" dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus" \
-        >"$E2E_DIR/dbus.log" 2>&1 &
+    XDG_CURRENT_DESKTOP=GNOME PATH="$(dirname "$KUBREL"):$PATH" \
+        dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus" >"$E2E_DIR/dbus.log" 2>&1 &
     BUS_PID=$!
     wait_until "the system bus" has_line "$SYSTEM_BUS_PID" dbus-daemon "$E2E_DIR/system-bus.address"
     wait_until "the session bus" has_line "$BUS_PID" dbus-daemon "$E2E_DIR/bus"
