@@ -47,6 +47,13 @@ settled()
     [[ "$WIN_X,$WIN_Y ${WIN_W}x$WIN_H" == "$before" ]]
 }
 
+# Sets MAIN_X MAIN_Y MAIN_W MAIN_H: the main window's frame where it is now.
+main_geometry()
+{
+    frame_geometry "$MAIN"
+    MAIN_X=$WIN_X MAIN_Y=$WIN_Y MAIN_W=$WIN_W MAIN_H=$WIN_H
+}
+
 # Where the settings panel comes up in the main window, clear of About and the error box: white
 # while the panel is hidden; GNOME Shell dims the window while a dialog is attached to it.
 panel_spot()
@@ -60,8 +67,7 @@ panel_spot_is() { [[ $(panel_spot) == "$1" ]]; }
 # On the menu bar's first item, wherever the main window is now.
 click_settings()
 {
-    frame_geometry "$MAIN"
-    MAIN_X=$WIN_X MAIN_Y=$WIN_Y MAIN_W=$WIN_W MAIN_H=$WIN_H
+    main_geometry
     click_screen $((MAIN_X + 46)) $((MAIN_Y + FRAME_TOP + 10))
 }
 # Looked at for a second after a click that must do nothing: a frame each tenth of a second.
@@ -80,8 +86,7 @@ start_game
 # The game learns the frame's size only once mutter has framed it, then resizes its inside.
 main_framed_as_designed()
 {
-    frame_geometry "$MAIN"
-    MAIN_X=$WIN_X MAIN_Y=$WIN_Y MAIN_W=$WIN_W MAIN_H=$WIN_H
+    main_geometry
     [[ "$MAIN_X,$MAIN_Y ${MAIN_W}x$MAIN_H" == "177,134 544x356" ]]
 }
 main_framed_as_designed || wait_until "the main window framed at 177,134 544x356 as the form puts it (first seen at $MAIN_X,$MAIN_Y ${MAIN_W}x$MAIN_H)" main_framed_as_designed
@@ -123,8 +128,7 @@ closed_by_close_box()
 # settled: GNOME Shell attaches a modal dialog to its parent there, whatever place it was given.
 about_centred()
 {
-    frame_geometry "$MAIN"
-    MAIN_X=$WIN_X MAIN_Y=$WIN_Y MAIN_W=$WIN_W MAIN_H=$WIN_H
+    main_geometry
     settled && [[ "$WIN_X,$WIN_Y ${WIN_W}x$WIN_H" == "$((MAIN_X + (MAIN_W - 330) / 2)),$((MAIN_Y + (MAIN_H - 180) / 2)) 330x180" ]]
 }
 expect_about_centred() { wait_until "'$ABOUT_TITLE' 330x180, centred on the main window ($1)" about_centred; }
