@@ -289,7 +289,8 @@ expect_quiet_output()
 # the listeners Orca asks for (its "Subscription string" lines), and with Orca 51 the first key
 # typed as Orca takes up the game can be lost (the game never gets it); Qt 6.4 waits for Orca at
 # every key instead. So Tab is pressed until Orca says the focus reached the button; from then on
-# every key must be heard.
+# every key must be heard. Each try waits a quarter of the bound, so that a Tab Orca speaks late
+# is not taken for the next one's.
 said_since_heard() { spoken | tail -n +$((HEARD + 1)) | grep -q -E -- "$1"; }
 reach_button()
 {
@@ -297,7 +298,7 @@ reach_button()
     for try in 1 2 3 4 5 6; do
         HEARD=$(spoken | wc -l)
         key Tab
-        if within 3 said_since_heard "^ОК $BUTTON"; then
+        if within $((ORCA_TIMEOUT / 4)) said_since_heard "^ОК $BUTTON"; then
             HEARD=$(spoken | wc -l)
             return 0
         fi
