@@ -43,8 +43,12 @@ def window(title):
         app = desktop.get_child_at_index(i)
         if app is None:
             continue
-        # Each poll must see what the window shows now, not what was last announced.
-        app.set_cache_mask(Atspi.Cache.NONE)
+        # Each poll must see what the window shows now, not what was last announced. The cache is
+        # emptied, not turned off: libatspi takes in an event that comes while it waits for a
+        # reply inside that wait, and for a change of an object's children it reads the object's
+        # states there, which with no cache asks the bus again and never returns (the sanitized
+        # game on Debian 13 with xdg-desktop-portal installed hung every KWin test so).
+        app.clear_cache()
         for j in range(app.get_child_count()):
             top = app.get_child_at_index(j)
             if top is not None and top.get_name() == title and shown(top):
