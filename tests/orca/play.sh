@@ -12,10 +12,25 @@ expect_speech '^Введи число text'
 # Enter a guess into the entry (which the game empties after each one) and press ОК.
 presses=0
 guess() { type_text "$1"; key Tab space; presses=$((presses + 1)); }
-# Back from the button to the entry, typing only once Orca has said it, as a listening user
-# does: with Orca 43 slow to answer, Qt 6.4 can hand keys typed right after the Tab to the
-# button that had the focus.
-to_entry() { key shift+Tab; expect_speech '^Введи число text'; }
+# Back from the button to the entry, typing only once Orca has followed the focus there, as a
+# listening user does: with Orca 43 slow to answer, Qt 6.4 can hand keys typed right after the
+# Tab to the button that had the focus. Orca says the entry, but Orca 51 on a busy machine can
+# take the entry's caret event before its focus event and move its focus there without a word.
+entry_reached()
+{
+    said_since_heard '^Введи число text' ||
+        tail -n +"$1" "$SPEECH_LOG" | grep -a -q "Changing locus of focus from .* to \[text: 'Введи число'.*Notify: False"
+}
+to_entry()
+{
+    local logged
+    logged=$(wc -l <"$SPEECH_LOG")
+    key shift+Tab
+    within "$ORCA_TIMEOUT" entry_reached "$logged" || fail "Orca did not follow the focus to the entry within ${ORCA_TIMEOUT}s"
+    if said_since_heard '^Введи число text'; then
+        expect_speech '^Введи число text'
+    fi
+}
 
 low=0 high=99 tries=0
 while :; do
