@@ -260,9 +260,8 @@ menu_item()
 }
 
 # Fails if the program printed a line other than those its Qt prints by itself under Orca:
-# - Qt 6.4 with Orca 43 and Qt 6.11 with Orca 51, for a key that Orca did not acknowledge within
-#   100 ms (on a busy machine), which Qt then delivers, and for Orca's acknowledgement if it comes
-#   after that;
+# - every Qt version, for a key that Orca did not acknowledge within 100 ms (on a busy machine),
+#   which Qt then delivers, and for Orca's acknowledgement if it comes after that;
 # - Qt 6.8 and 6.11, for each kind of event Orca asks for that Qt does not have (window
 #   destruction), again at each later request for events while Orca starts;
 # - Qt 6.8 and 6.11, as an error box lays out its text: a label whose text can be selected reports
@@ -277,7 +276,7 @@ expect_quiet_output()
     local bus_address='AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" "/org/a11y/atspi/accessible/root"'
     case ${KUBREL_QT_VERSION:-} in
         6.4.*) qt_own="^$late_key\$" ;;
-        6.8.*) qt_own="^qt\.accessibility\.atspi: ($bridge)\$" ;;
+        6.8.*) qt_own="^(qt\.accessibility\.atspi: ($bridge)|$late_key)\$" ;;
         6.11.*) qt_own="^(qt\.accessibility\.atspi: ($bridge|$bus_address)|$late_key)\$" ;;
         *) fail "no list of the lines Qt ${KUBREL_QT_VERSION:-?} prints by itself under Orca" ;;
     esac
