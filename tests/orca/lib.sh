@@ -274,10 +274,11 @@ expect_quiet_output()
     local late_key='QSpiApplication::(keyEventError +"org\.freedesktop\.DBus\.Error\.NoReply".*|notifyKeyboardListenerCallback with no queued key called)'
     local bridge='Subscription string not handled: "Window:Destroy:"|Received text event for invalid interface\.'
     local bus_address='AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" "/org/a11y/atspi/accessible/root"'
+    qt_own="^$late_key\$"
     case ${KUBREL_QT_VERSION:-} in
-        6.4.*) qt_own="^$late_key\$" ;;
-        6.8.*) qt_own="^(qt\.accessibility\.atspi: ($bridge)|$late_key)\$" ;;
-        6.11.*) qt_own="^(qt\.accessibility\.atspi: ($bridge|$bus_address)|$late_key)\$" ;;
+        6.4.*) ;;
+        6.8.*) qt_own+="|^qt\.accessibility\.atspi: ($bridge)\$" ;;
+        6.11.*) qt_own+="|^qt\.accessibility\.atspi: ($bridge|$bus_address)\$" ;;
         *) fail "no list of the lines Qt ${KUBREL_QT_VERSION:-?} prints by itself under Orca" ;;
     esac
     own=$(grep -v -E -e "$qt_own" "$SCRATCH/kubrel.log" | sort | uniq -c | sort -rn | head -n 5)
