@@ -1,23 +1,35 @@
 # What the .deb depends on by hand: what the game loads at run time, which dpkg-shlibdeps cannot
-# see. Like dpkg-shlibdeps' names, these are the names of the Debian release the package is built
-# on: a .deb is built on the release it is for.
-#
-# Liberation 2 is fonts-liberation2 on Debian 12, whose fonts-liberation is still the 1.x series;
-# Debian 13 and testing ship Liberation 2 as fonts-liberation and keep fonts-liberation2 only as
-# a transitional package. The same names are in scripts/install-deps.
-set(_kubrel_debian_releases bookworm trixie forky) # oldest first
-set(_kubrel_liberation_bookworm fonts-liberation2)
-set(_kubrel_liberation_trixie fonts-liberation)
-set(_kubrel_liberation_forky fonts-liberation)
-
+# see, as cmake/debian-runtime-packages lists it. Like dpkg-shlibdeps' names, these are the names
+# of the Debian release the package is built on: a .deb is built on the release it is for.
+set(_kubrel_packages_file ${CMAKE_CURRENT_LIST_DIR}/debian-runtime-packages)
+file(STRINGS ${_kubrel_packages_file} _kubrel_package_lines REGEX "^[A-Za-z]")
 cmake_host_system_information(RESULT _kubrel_release QUERY DISTRIB_VERSION_CODENAME)
-if(NOT _kubrel_release IN_LIST _kubrel_debian_releases)
-  list(GET _kubrel_debian_releases -1 _kubrel_newest)
-  message(STATUS "The system's release ('${_kubrel_release}') is not a Debian release known here: the .deb depends on the package names of ${_kubrel_newest}")
-  set(_kubrel_release ${_kubrel_newest})
-endif()
+set(_kubrel_debian_releases)
+set(_kubrel_field_Depends)
+set(_kubrel_field_Recommends)
+foreach(_kubrel_line IN LISTS _kubrel_package_lines)
+  separate_arguments(_kubrel_words UNIX_COMMAND "${_kubrel_line}")
+  list(POP_FRONT _kubrel_words _kubrel_field)
+  if(_kubrel_field STREQUAL "Releases")
+    set(_kubrel_debian_releases ${_kubrel_words})
+    if(NOT _kubrel_release IN_LIST _kubrel_debian_releases)
+      list(GET _kubrel_debian_releases -1 _kubrel_newest)
+      message(STATUS "The system's release ('${_kubrel_release}') is not a Debian release known here: the .deb depends on the package names of ${_kubrel_newest}")
+      set(_kubrel_release ${_kubrel_newest})
+    endif()
+    continue()
+  endif()
+  if(NOT _kubrel_debian_releases)
+    message(FATAL_ERROR "${_kubrel_packages_file}: a line 'Releases ...' must come before '${_kubrel_line}'")
+  endif()
+  if(NOT _kubrel_field MATCHES "^(Depends|Recommends)$")
+    message(FATAL_ERROR "${_kubrel_packages_file}: '${_kubrel_line}' begins with neither Depends nor Recommends")
+  endif()
+  list(POP_FRONT _kubrel_words _kubrel_package)
+  if(NOT _kubrel_words OR _kubrel_release IN_LIST _kubrel_words)
+    list(APPEND _kubrel_field_${_kubrel_field} ${_kubrel_package})
+  endif()
+endforeach()
 
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, ${_kubrel_liberation_${_kubrel_release}}, fonts-comfortaa, qt6-translations-l10n")
-# X11 sessions need nothing more; Wayland ones run the game natively with Qt's Wayland plugin.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+list(JOIN _kubrel_field_Depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+list(JOIN _kubrel_field_Recommends ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
