@@ -1,7 +1,6 @@
 #include "StdCtrls.h"
 
 #include "FormReader.h"
-#include "Forms.h"
 #include "QtBridge.h"
 
 #include <QApplication>
@@ -194,7 +193,7 @@ QPushButton* TButton::Widget() const
 void TButton::Click()
 {
     if (OnClick)
-        Application->Dispatch(OnClick, this);
+        DispatchEvent(OnClick);
 }
 
 void TButton::CaptionChanged()

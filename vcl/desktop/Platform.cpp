@@ -1,6 +1,5 @@
+// Which display the program opens, and the one line it says when there is none.
 #include "Platform.h"
-
-#include "vcl/Forms.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -149,15 +148,14 @@ String NoDisplayMessage(const TDisplayEnvironment& Environment)
     return "не удаётся открыть экран (" + Values + "): " + Remedy;
 }
 
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv, const String& Title)
 {
     TDisplayEnvironment Environment = TDisplayEnvironment::Current();
     const String Platform = PlatformFor(Environment);
     if (!Platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(Platform));
 
-    const String Name = argc > 0 ? ApplicationTitleFromExeName(argv[0]) : String();
-    const String Line = (Name.empty() ? String() : Name + ": ") + NoDisplayMessage(Environment) + "\n";
+    const String Line = (Title.empty() ? String() : Title + ": ") + NoDisplayMessage(Environment) + "\n";
     std::vector<THeldMessage> Held;
     {
         const std::lock_guard Guard(OpeningLock);

@@ -31,5 +31,6 @@ String PlatformFor(const TDisplayEnvironment& Environment);
 String NoDisplayMessage(const TDisplayEnvironment& Environment);
 
 // Qt's application on the display the environment names. Qt 6.4 aborts when it cannot open
-// one; this prints NoDisplayMessage instead and ends the program with exit code 1.
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv);
+// one; this prints NoDisplayMessage after the program's Title instead and ends the program with
+// exit code 1.
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv, const String& Title);
