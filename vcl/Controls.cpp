@@ -2,6 +2,7 @@
 
 #include "FormReader.h"
 #include "QtBridge.h"
+#include "QtGraphics.h"
 #include "desktop/Announcement.h"
 
 #include <QPalette>

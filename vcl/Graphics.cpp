@@ -1,4 +1,5 @@
 #include "Graphics.h"
+#include "QtGraphics.h"
 
 #include "QtBridge.h"
 

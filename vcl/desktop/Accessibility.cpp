@@ -1,6 +1,6 @@
 #include "Accessibility.h"
 
-#include "Announce.h"
+#include "ScreenReaderSpeech.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

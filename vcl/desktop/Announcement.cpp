@@ -1,6 +1,6 @@
 #include "Announcement.h"
 
-#include "Announce.h"
+#include "ScreenReaderSpeech.h"
 #include "vcl/Controls.h"
 #include "vcl/QtBridge.h"
 

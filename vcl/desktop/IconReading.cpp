@@ -1,3 +1,5 @@
+#include "IconReading.h"
+
 #include "vcl/QtBridge.h"
 #include "vcl/SysUtils.h"
 

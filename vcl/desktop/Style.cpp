@@ -1,6 +1,6 @@
 #include "Style.h"
 
-#include "vcl/QtBridge.h"
+#include "IconReading.h"
 
 #include <QGuiApplication>
 #include <QStyleOption>
