@@ -1,3 +1,4 @@
+// Controls over their Qt widgets: placement, caption, colour and font, and the controls they hold.
 #include "Controls.h"
 
 #include "FormReader.h"

@@ -1,3 +1,4 @@
+// Forms over Qt main windows, and the application: start, run, dispatch point, error report.
 #include "Forms.h"
 
 #include "Dialogs.h"

@@ -1,3 +1,4 @@
+// The main menu over a Qt menu bar, its items over Qt actions.
 #include "Menus.h"
 
 #include "FormReader.h"

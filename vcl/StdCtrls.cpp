@@ -1,3 +1,4 @@
+// The label, the entry, the button and the check box over their Qt widgets.
 #include "StdCtrls.h"
 
 #include "FormReader.h"

@@ -1,3 +1,4 @@
+// The roles the layer gives its objects on the accessibility bus, and Escape on modal forms.
 #include "Accessibility.h"
 
 #include "ScreenReaderSpeech.h"

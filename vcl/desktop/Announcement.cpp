@@ -1,3 +1,4 @@
+// The captions a handler changes, collected while it runs and spoken as one line after.
 #include "Announcement.h"
 
 #include "ScreenReaderSpeech.h"

@@ -95,10 +95,8 @@ void DropPlatformLoading(std::vector<THeldMessage>& Held)
     Held.erase(std::remove_if(Held.begin(), Held.end(), Loading), Held.end());
 }
 
-// Each platform Qt opens registers the program with the desktop portal (Qt 6.11), on the one
-// session bus connection: once the X11 platform has done so and failed to open, the Wayland one
-// is refused ("Connection already associated with an application ID"), though the program is
-// registered, under the same name. The refusal comes later, from the event loop.
+// The portal's refusal of a second platform's registration, though the program is registered:
+// it comes later, from the event loop (docs/desktops.md).
 bool SecondRegistration(const char* Category, const QString& Text)
 {
     return Category && std::string_view(Category) == "qt.qpa.services" &&

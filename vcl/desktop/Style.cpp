@@ -1,3 +1,4 @@
+// The layer's style: the menu bar's extension icon read from Qt's own images by format.
 #include "Style.h"
 
 #include "IconReading.h"
