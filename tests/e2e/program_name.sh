@@ -15,7 +15,7 @@ rc=$?
 start_game
 xdotool type --delay 30 abc
 click_button1
-BOX=$(wait_window Zagadka) ||
+wait_window Zagadka >/dev/null ||
     fail "no error box captioned Zagadka; shown: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
 xdotool key Return
 wait_gone Zagadka
