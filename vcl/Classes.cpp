@@ -1,3 +1,4 @@
+// Ownership of components, and the way up it to where their handlers are called.
 #include "Classes.h"
 
 #include "SysUtils.h"
@@ -39,4 +40,14 @@ bool TComponent::ReadProperty(const String&, const TDfmValue&, TFormReader&)
 void TComponent::SetParentComponent(TComponent*)
 {
     throw Exception("a component of this kind cannot be placed inside another one");
+}
+
+void TComponent::DispatchEvent(const TNotifyEvent& Event)
+{
+    for (TComponent* Owner = FOwner; Owner; Owner = Owner->FOwner)
+        if (auto* Dispatcher = dynamic_cast<TEventDispatcher*>(Owner)) {
+            Dispatcher->Dispatch(Event, this);
+            return;
+        }
+    Event(this);
 }

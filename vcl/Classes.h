@@ -56,6 +56,16 @@ private:
     TOwner* FOwner;
 };
 
+// Where the handlers of the components an object owns are called: a form hands them to the
+// application, which reports what a handler lets escape, so that nothing of it reaches Qt.
+class TEventDispatcher {
+public:
+    virtual void Dispatch(const TNotifyEvent& Event, TObject* Sender) = 0;
+
+protected:
+    ~TEventDispatcher() = default;
+};
+
 enum TComponentStateFlag { csLoading };
 using TComponentState = std::set<TComponentStateFlag>;
 
@@ -80,6 +90,10 @@ public:
     virtual bool ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader);
     virtual void SetParentComponent(TComponent* Parent);
     virtual void Loaded() {}
+
+    // Calls one of this component's handlers through the nearest of its owners that dispatches
+    // events; one that nothing such owns calls it as is, and what escapes goes to its caller.
+    void DispatchEvent(const TNotifyEvent& Event);
 
 private:
     TComponent* FOwner;

@@ -1,7 +1,9 @@
+// Controls over their Qt widgets: placement, caption, colour and font, and the controls they hold.
 #include "Controls.h"
 
 #include "FormReader.h"
 #include "QtBridge.h"
+#include "QtGraphics.h"
 #include "desktop/Announcement.h"
 
 #include <QPalette>

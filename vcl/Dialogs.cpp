@@ -1,3 +1,4 @@
+// The error box: the message as typed, shortened to fit the screen, broken anywhere in a long word.
 #include "Dialogs.h"
 
 #include "Forms.h"

@@ -1,3 +1,4 @@
+// The panel, and where the focus goes when it is put away.
 #include "ExtCtrls.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The lexer and parser of form descriptions, each error with its line and column.
 #include "FormDescription.h"
 
 #include <cstdint>

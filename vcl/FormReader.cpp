@@ -1,3 +1,4 @@
+// The classes a description may name, and how their objects are made, placed and bound.
 #include "FormReader.h"
 
 #include "ExtCtrls.h"

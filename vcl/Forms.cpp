@@ -1,11 +1,14 @@
+// Forms over Qt main windows, and the application: start, run, dispatch point, error report.
 #include "Forms.h"
 
 #include "Dialogs.h"
 #include "Menus.h"
 #include "QtBridge.h"
+#include "QtGraphics.h"
 #include "desktop/Accessibility.h"
 #include "desktop/Announcement.h"
 #include "desktop/DecorationShadow.h"
+#include "desktop/IconReading.h"
 #include "desktop/Modality.h"
 #include "desktop/Placement.h"
 #include "desktop/Platform.h"
@@ -227,6 +230,11 @@ void TForm::FocusFirstControl()
         }
 }
 
+void TForm::Dispatch(const TNotifyEvent& Event, TObject* Sender)
+{
+    Application->Dispatch(Event, Sender);
+}
+
 void TForm::Loaded()
 {
     TWinControl::Loaded();
@@ -284,12 +292,13 @@ void TApplication::Initialize(int& argc, char** argv)
     // program with the desktop portal under this name, and the portal refuses it once Qt has
     // read the portal's settings on that connection.
     QGuiApplication::setDesktopFileName(KUBREL_DESKTOP_FILE_NAME);
+    // The name the program was started by, a link's own name too, as Qt names it to the desktop.
+    Title = argc > 0 ? ApplicationTitleFromExeName(argv[0]) : String();
     if (!QApplication::instance())
-        FQtApplication = OpenDisplay(argc, argv);
+        FQtApplication = OpenDisplay(argc, argv, Title);
     InstallAccessibility();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new TLayerStyle);
-    Title = ApplicationTitleFromExeName(FromQString(QApplication::applicationFilePath()));
     QApplication::setWindowIcon(ReadApplicationIcon(":/MAINICON"));
     InstallFontSubstitutes();
 

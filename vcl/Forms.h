@@ -20,7 +20,7 @@ inline constexpr int mrCancel = 2;
 
 // A top-level window. Its controls and their wiring come from the description named after its
 // class; closing it hides it, and closing the main form ends the program.
-class TForm : public TWinControl {
+class TForm : public TWinControl, public TEventDispatcher {
 public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
@@ -41,6 +41,8 @@ public:
 
     bool ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader) override;
     void Loaded() override;
+    // To the application's one dispatch point, owned by it or not.
+    void Dispatch(const TNotifyEvent& Event, TObject* Sender) override;
 
 protected:
     template <class TFieldClass>

@@ -1,4 +1,6 @@
+// Colours and fonts in Qt: the scheme's colours, readable contrast, and the faces Linux lacks.
 #include "Graphics.h"
+#include "QtGraphics.h"
 
 #include "QtBridge.h"
 
@@ -55,15 +57,8 @@ double ContrastRatio(const QColor& A, const QColor& B)
     return (std::max(First, Second) + 0.05) / (std::min(First, Second) + 0.05);
 }
 
-// How the desktop's scheme meets the design. Fixed colours (clWhite, clPurple, clGreen,
-// clSilver) are drawn as designed. A system colour follows the scheme wherever it reads against
-// the fixed colours it meets (ReadableContrast); where it does not, a dark scheme's light text
-// on the white window would vanish, so:
-// - clWindowText on a ground it does not read on becomes black, the classic window text, or
-//   white where that reads better;
-// - clBtnFace under fixed text it does not carry becomes white, or black where that carries it
-//   better. Nothing less will do: thin anti-aliased strokes never reach their full colour, and
-//   the green lines measure about 4.0:1 even on #F0F0F0, which carries #008000 at 4.5:1.
+// A system colour that would vanish on the design's fixed ones becomes black or white, nothing
+// in between (docs/colours.md).
 QColor InkOn(TColor Ink, const QColor& Paper)
 {
     const QColor Scheme = ToQColor(Ink);

@@ -1,6 +1,8 @@
+// The main menu over a Qt menu bar, its items over Qt actions.
 #include "Menus.h"
 
 #include "FormReader.h"
+// For TForm alone: a main menu is placed only on a form.
 #include "Forms.h"
 #include "QtBridge.h"
 
@@ -74,7 +76,7 @@ void TMenuItem::Click()
         QCoreApplication::sendEvent(FMenu->Handle(), &Escape);
     }
     if (OnClick)
-        Application->Dispatch(OnClick, this);
+        DispatchEvent(OnClick);
 }
 
 bool TMenuItem::ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)

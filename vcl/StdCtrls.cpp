@@ -1,7 +1,7 @@
+// The label, the entry, the button and the check box over their Qt widgets.
 #include "StdCtrls.h"
 
 #include "FormReader.h"
-#include "Forms.h"
 #include "QtBridge.h"
 
 #include <QApplication>
@@ -194,7 +194,7 @@ QPushButton* TButton::Widget() const
 void TButton::Click()
 {
     if (OnClick)
-        Application->Dispatch(OnClick, this);
+        DispatchEvent(OnClick);
 }
 
 void TButton::CaptionChanged()

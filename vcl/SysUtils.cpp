@@ -1,3 +1,4 @@
+// StrToInt as the platform converts, and IntToStr.
 #include "SysUtils.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// The pseudo-random generator and the clock Randomize seeds it from.
 #include "System.h"
 
 #include "SysUtils.h"

@@ -107,6 +107,32 @@ TEST_F(WithTestForm, AnyStandardErrorIsReportedToo)
     EXPECT_EQ(Boxes[0].Text, "disk on fire.");
 }
 
+// Buttons and menu items reach the application's dispatch point through their form, whoever
+// owns the form.
+TEST(ErrorReport, ComesFromAButtonOrAMenuItemOfAnyForm)
+{
+    for (TComponent* Owner : {static_cast<TComponent*>(Application), static_cast<TComponent*>(nullptr)}) {
+        SCOPED_TRACE(Owner ? "form owned by Application" : "form owned by nobody");
+        auto Form = std::make_unique<TTestForm>(Owner);
+        TFormReader::ReadResource(*Form);
+        Form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Handle()));
+        Form->OnGo = [] { throw EConvertError("from the button"); };
+        Form->OnCommand = [] { throw EConvertError("from the menu"); };
+        const std::pair<std::function<void()>, const char*> Cases[] = {
+            {[&] { ClickOn(Form->Go); }, "from the button."},
+            {[&] { Choose(Form->Command); }, "from the menu."},
+        };
+        for (const auto& [Act, Shown] : Cases) {
+            const auto Boxes = WithMessageBoxes(Act);
+            ASSERT_EQ(Boxes.size(), 1u) << Shown;
+            EXPECT_EQ(Boxes[0].Text, Shown);
+        }
+        EXPECT_EQ(Form->GoClicks, 1);
+        EXPECT_EQ(Form->CommandClicks, 1);
+    }
+}
+
 TEST_F(WithTestForm, ShowModalBlocksTheMainFormUntilClosed)
 {
     bool Returned = false;

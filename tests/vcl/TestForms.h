@@ -25,8 +25,9 @@ public:
     int GoClicks = 0;
     int InnerClicks = 0;
     int CommandClicks = 0;
-    // What a press of Go does besides being counted; tests make it throw.
+    // What a press of Go or a choice of Command does besides being counted; tests make it throw.
     std::function<void()> OnGo;
+    std::function<void()> OnCommand;
 
     void GoClick(TObject*)
     {
@@ -35,7 +36,12 @@ public:
             OnGo();
     }
     void InnerClick(TObject*) { ++InnerClicks; }
-    void CommandClick(TObject*) { ++CommandClicks; }
+    void CommandClick(TObject*)
+    {
+        ++CommandClicks;
+        if (OnCommand)
+            OnCommand();
+    }
 
     explicit TTestForm(TComponent* Owner) : TForm(Owner) {}
 

@@ -1,6 +1,7 @@
+// The roles the layer gives its objects on the accessibility bus, and Escape on modal forms.
 #include "Accessibility.h"
 
-#include "Announce.h"
+#include "ScreenReaderSpeech.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,7 @@
+// The captions a handler changes, collected while it runs and spoken as one line after.
 #include "Announcement.h"
 
-#include "Announce.h"
+#include "ScreenReaderSpeech.h"
 #include "vcl/Controls.h"
 #include "vcl/QtBridge.h"
 

@@ -1,3 +1,6 @@
+// Reading icon files by their named format, without Qt trying every image plugin.
+#include "IconReading.h"
+
 #include "vcl/QtBridge.h"
 #include "vcl/SysUtils.h"
 

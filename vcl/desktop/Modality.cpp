@@ -1,3 +1,4 @@
+// Modal windows: what blocks input, and the desktop's close request passed on while one is up.
 #include "Modality.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Fitting a window's designed place onto the screen's free area.
 #include "Placement.h"
 
 #include <QGuiApplication>

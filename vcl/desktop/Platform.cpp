@@ -1,6 +1,5 @@
+// Which display the program opens, and the one line it says when there is none.
 #include "Platform.h"
-
-#include "vcl/Forms.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -96,10 +95,8 @@ void DropPlatformLoading(std::vector<THeldMessage>& Held)
     Held.erase(std::remove_if(Held.begin(), Held.end(), Loading), Held.end());
 }
 
-// Each platform Qt opens registers the program with the desktop portal (Qt 6.11), on the one
-// session bus connection: once the X11 platform has done so and failed to open, the Wayland one
-// is refused ("Connection already associated with an application ID"), though the program is
-// registered, under the same name. The refusal comes later, from the event loop.
+// The portal's refusal of a second platform's registration, though the program is registered:
+// it comes later, from the event loop (docs/desktops.md).
 bool SecondRegistration(const char* Category, const QString& Text)
 {
     return Category && std::string_view(Category) == "qt.qpa.services" &&
@@ -149,15 +146,14 @@ String NoDisplayMessage(const TDisplayEnvironment& Environment)
     return "не удаётся открыть экран (" + Values + "): " + Remedy;
 }
 
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv, const String& Title)
 {
     TDisplayEnvironment Environment = TDisplayEnvironment::Current();
     const String Platform = PlatformFor(Environment);
     if (!Platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(Platform));
 
-    const String Name = argc > 0 ? ApplicationTitleFromExeName(argv[0]) : String();
-    const String Line = (Name.empty() ? String() : Name + ": ") + NoDisplayMessage(Environment) + "\n";
+    const String Line = (Title.empty() ? String() : Title + ": ") + NoDisplayMessage(Environment) + "\n";
     std::vector<THeldMessage> Held;
     {
         const std::lock_guard Guard(OpeningLock);

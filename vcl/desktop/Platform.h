@@ -21,9 +21,8 @@ struct TDisplayEnvironment {
 // Whether XDG_CURRENT_DESKTOP's list names GNOME.
 bool ListsGnome(const String& CurrentDesktop);
 
-// The platform list to give Qt, or empty to leave the choice to Qt. On GNOME's Wayland session
-// Qt 6.4 draws its own title bar and cannot mark a dialog modal, so mutter neither places nor
-// attaches it; through Xwayland both are GNOME's, as they were for Qt 5. The user's own
+// The platform list to give Qt, or empty to leave the choice to Qt: Xwayland first on GNOME's
+// Wayland session, where GNOME places and attaches dialogs (docs/desktops.md). The user's own
 // QT_QPA_PLATFORM always wins, and native Wayland stays the fallback.
 String PlatformFor(const TDisplayEnvironment& Environment);
 
@@ -31,5 +30,6 @@ String PlatformFor(const TDisplayEnvironment& Environment);
 String NoDisplayMessage(const TDisplayEnvironment& Environment);
 
 // Qt's application on the display the environment names. Qt 6.4 aborts when it cannot open
-// one; this prints NoDisplayMessage instead and ends the program with exit code 1.
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv);
+// one; this prints NoDisplayMessage after the program's Title instead and ends the program with
+// exit code 1.
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv, const String& Title);

@@ -1,6 +1,7 @@
+// The layer's style: the menu bar's extension icon read from Qt's own images by format.
 #include "Style.h"
 
-#include "vcl/QtBridge.h"
+#include "IconReading.h"
 
 #include <QGuiApplication>
 #include <QStyleOption>

@@ -1,5 +1,4 @@
-// Qt 6.4 reads the desktop's screen-reader setting once, at start, and never again: a screen
-// reader turned on later would not hear the program, so it joins the accessibility bus at start.
+// Qt 6.4 joins the accessibility bus only at start: so it always does (docs/screen-readers.md).
 #include "vcl/desktop/Accessibility.h"
 
 #include <QByteArray>

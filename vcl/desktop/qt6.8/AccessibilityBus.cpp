@@ -1,6 +1,4 @@
-// Qt 6.8 follows the desktop's screen-reader setting while the program runs, and on X11 joins
-// the accessibility bus as soon as the desktop publishes it on the root window, so a screen
-// reader turned on later hears the program without its help.
+// Qt 6.8 joins the accessibility bus by itself when a reader starts (docs/screen-readers.md).
 #include "vcl/desktop/Accessibility.h"
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// Qt 6.8: the shadow of its adwaita decoration on GNOME (docs/desktops.md).
 #include "vcl/desktop/DecorationShadow.h"
 
 #include "vcl/desktop/Platform.h"
@@ -7,9 +8,8 @@
 
 namespace {
 
-// Qt 6.8 draws its adwaita decoration for its windows on GNOME: a 1 px border with a 10 px shadow
-// outside it, which Qt counts into the frame margins although the window's geometry on the
-// compositor (xdg_surface.set_window_geometry) leaves it out.
+// Qt's adwaita decoration: a 1 px border inside a 10 px shadow that Qt counts as frame
+// (docs/desktops.md).
 constexpr int AdwaitaShadow = 10;
 constexpr int AdwaitaBorder = 1;
 

@@ -1,7 +1,5 @@
-// Qt 6.4 has no announcement for assistive technology. Orca 43 speaks a notification that is
-// shown, role and text in one utterance, and ignores changed names of labels and buttons; Orca 48
-// (a Debian 12 build on Debian 13) speaks it as two, "notification" and the text.
-#include "vcl/desktop/Announce.h"
+// Qt 6.4 has no announcement: a line is spoken as a notification shown (docs/screen-readers.md).
+#include "vcl/desktop/ScreenReaderSpeech.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

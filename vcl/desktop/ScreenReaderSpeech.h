@@ -1,5 +1,5 @@
-// How a line reaches a screen reader at once, without the focus moving: each Qt line has its own
-// way, in desktop/qt6.4/Announce.cpp and desktop/qt6.8/Announce.cpp. Private to the layer.
+// Speaking a line through the screen reader at once, one way per Qt line (desktop/qt6.4/,
+// desktop/qt6.8/). Private to the layer.
 #pragma once
 
 class QString;
