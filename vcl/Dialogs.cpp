@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
@@ -25,27 +26,29 @@ namespace {
 
 // A selectable label lays its text out again after each resize, breaking lines between words
 // only. This has it do so now, then lets a word that does not fit a line break anywhere, as a
-// long entry with no blanks needs.
-void LayOutBreakingAnywhere(QLabel& Label, QTextDocument& Document)
+// long entry with no blanks needs. The document is looked up each time: Qt deletes it with the
+// label's text control whenever the label's interaction flags change. False when there is none.
+bool LayOutBreakingAnywhere(QLabel& Label)
 {
+    QTextDocument* Document = Label.findChild<QTextDocument*>();
+    if (!Document)
+        return false;
     Label.heightForWidth(Label.width());
-    QTextOption Option = Document.defaultTextOption();
-    if (Option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere)
-        return;
-    Option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Document.setDefaultTextOption(Option);
+    QTextOption Option = Document->defaultTextOption();
+    if (Option.wrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere) {
+        Option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        Document->setDefaultTextOption(Option);
+    }
+    return true;
 }
 
 // Before the label paints or is clicked, its text is laid out breaking anywhere.
 class TWrapAnywhereFilter : public QObject {
 public:
-    TWrapAnywhereFilter(QLabel& Label, QTextDocument& Document) : QObject(&Label), FLabel(Label), FDocument(Document)
-    {
-        Label.installEventFilter(this);
-    }
+    explicit TWrapAnywhereFilter(QLabel& Label) : QObject(&Label) { Label.installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* Event) override
+    bool eventFilter(QObject* Watched, QEvent* Event) override
     {
         switch (Event->type()) {
         case QEvent::Paint:
@@ -53,17 +56,14 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
-            LayOutBreakingAnywhere(FLabel, FDocument);
+            if (auto* Label = qobject_cast<QLabel*>(Watched))
+                LayOutBreakingAnywhere(*Label);
             break;
         default:
             break;
         }
         return false;
     }
-
-private:
-    QLabel& FLabel;
-    QTextDocument& FDocument;
 };
 
 // Qt's message box with its text selectable, so that an error can be copied into a report.
@@ -77,18 +77,14 @@ public:
     {
         // What the user typed is shown as typed, never as markup.
         setTextFormat(Qt::PlainText);
-        setTextInteractionFlags(Qt::TextSelectableByMouse);
         // Qt's Russian translation keeps the Latin "OK"; a Russian box says "ОК".
         button(QMessageBox::Ok)->setText("ОК");
         for (QLabel* Label : findChildren<QLabel*>())
-            if (Label->text() == text() && (FDocument = Label->findChild<QTextDocument*>())) {
+            if (Label->text() == text()) {
                 FLabel = Label;
-                new TWrapAnywhereFilter(*FLabel, *FDocument);
-                // Screen readers read a dialog's labels as it opens, but Orca 51 none that takes
-                // the focus, as a label whose text can be selected does by a click. The text is
-                // selected with the mouse all the same; Ctrl+C is passed on to it by the box.
-                FLabel->setFocusPolicy(Qt::NoFocus);
+                new TWrapAnywhereFilter(*Label);
             }
+        KeepTextSelectable();
     }
 
 protected:
@@ -109,15 +105,30 @@ protected:
         return Handled;
     }
 
+    // Qt gives the text the new style's interaction flags, and a focus policy with them.
+    void changeEvent(QEvent* Event) override
+    {
+        QMessageBox::changeEvent(Event);
+        if (Event->type() == QEvent::StyleChange)
+            KeepTextSelectable();
+    }
+
 private:
+    // Selected with the mouse, but no focus: see docs/screen-readers.md, "The error box".
+    void KeepTextSelectable()
+    {
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (FLabel)
+            FLabel->setFocusPolicy(Qt::NoFocus);
+    }
+
     void FitText()
     {
         const QRect Screen = screen()->availableGeometry();
         const int FrameWidth = frameGeometry().width() - width();
         // Qt's widest box for text that wraps: half the screen, at most 500 pixels.
         const int WrappedWidth = std::min(std::min(Screen.width() / 2, 500), Screen.width() - FrameWidth);
-        if (FDocument && width() > WrappedWidth) {
-            LayOutBreakingAnywhere(*FLabel, *FDocument);
+        if (FLabel && width() > WrappedWidth && LayOutBreakingAnywhere(*FLabel)) {
             // The layout keeps the label's heights for widths; these are new.
             FLabel->updateGeometry();
             setFixedSize(WrappedWidth, layout()->totalHeightForWidth(WrappedWidth));
@@ -133,8 +144,7 @@ private:
              std::clamp(y(), Screen.top(), std::max(Screen.top(), Screen.bottom() + 1 - Outer.height())));
     }
 
-    QLabel* FLabel = nullptr;
-    QTextDocument* FDocument = nullptr;
+    QPointer<QLabel> FLabel;
 };
 
 } // namespace
