@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -149,16 +150,43 @@ private:
 
 } // namespace
 
+namespace {
+
+// Where the character after the first Count code points of Text begins, in UTF-16 units.
+qsizetype Utf16Offset(const QString& Text, std::size_t Count)
+{
+    qsizetype Offset = 0;
+    for (; Count > 0 && Offset < Text.size(); --Count)
+        Offset += Text[Offset].isHighSurrogate() && Offset + 1 < Text.size() ? 2 : 1;
+    return Offset;
+}
+
+// The nearest boundary between characters as a reader sees them (graphemes), at or before Offset,
+// or at or after it.
+qsizetype GraphemeBoundary(const QString& Text, qsizetype Offset, bool Before)
+{
+    QTextBoundaryFinder Graphemes(QTextBoundaryFinder::Grapheme, Text);
+    Graphemes.setPosition(Offset);
+    if (Graphemes.isAtBoundary())
+        return Offset;
+    const qsizetype Boundary = Before ? Graphemes.toPreviousBoundary() : Graphemes.toNextBoundary();
+    return Boundary < 0 ? (Before ? 0 : Text.size()) : Boundary;
+}
+
+} // namespace
+
 String ShownMessageText(const String& Message, std::size_t MaxLength)
 {
-    const std::u32string Characters = ToQString(Message).toStdU32String();
-    if (Characters.size() <= MaxLength || MaxLength < 2)
+    const QString Text = ToQString(Message);
+    const auto Length = static_cast<std::size_t>(Text.toUcs4().size());
+    if (Length <= MaxLength || MaxLength < 2)
         return Message;
     const std::size_t Tail = (MaxLength - 1) / 3;
     const std::size_t Head = MaxLength - 1 - Tail;
-    const std::u32string Shown =
-        Characters.substr(0, Head) + U'\u2026' + Characters.substr(Characters.size() - Tail);
-    return FromQString(QString::fromStdU32String(Shown));
+    // Cut between graphemes, so that no accent or half of a flag is left on its own.
+    const qsizetype HeadEnd = GraphemeBoundary(Text, Utf16Offset(Text, Head), true);
+    const qsizetype TailStart = GraphemeBoundary(Text, Utf16Offset(Text, Length - Tail), false);
+    return FromQString(Text.left(HeadEnd) + QChar(0x2026) + Text.mid(TailStart));
 }
 
 namespace {
