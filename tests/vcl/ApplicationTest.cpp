@@ -125,6 +125,19 @@ TEST_F(WithTestForm, AnyStandardErrorIsReportedToo)
     EXPECT_EQ(Boxes[0].Text, "disk on fire.");
 }
 
+TEST_F(WithTestForm, AnErrorOfNoExceptionClassIsReportedAndTheProgramGoesOn)
+{
+    Form->OnGo = [] { throw 42; };
+    for (int Press = 1; Press <= 2; ++Press) {
+        const auto Boxes = WithMessageBoxes([&] { ClickOn(Form->Go); });
+        ASSERT_EQ(Boxes.size(), 1u) << "press " << Press;
+        EXPECT_EQ(Boxes[0].Text, "an event handler stopped on an error of unknown kind (not an exception), so what "
+                                 "it was doing may be left unfinished.");
+        ClickOn(Form->Inner);
+        EXPECT_EQ(Form->InnerClicks, Press) << "the window stopped answering";
+    }
+}
+
 TEST_F(WithTestForm, ShowModalBlocksTheMainFormUntilClosed)
 {
     bool Returned = false;
