@@ -80,8 +80,10 @@ public:
         setTextFormat(Qt::PlainText);
         // Qt's Russian translation keeps the Latin "OK"; a Russian box says "ОК".
         button(QMessageBox::Ok)->setText("ОК");
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // The text's label is the one that now has a document for its selection; the icon's has none.
         for (QLabel* Label : findChildren<QLabel*>())
-            if (Label->text() == text()) {
+            if (Label->text() == text() && Label->findChild<QTextDocument*>()) {
                 FLabel = Label;
                 new TWrapAnywhereFilter(*Label);
             }
