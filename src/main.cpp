@@ -11,7 +11,8 @@ int main(int argc, char* argv[])
         Application->CreateForm(Form2);
         Application->Run();
     } catch (const Exception& E) {
-        // Only a form description that cannot be read gets here, and then nothing can start.
+        // A form description or the program's icon that cannot be read gets here, and then
+        // nothing can start.
         std::cerr << Application->Title << ": " << E.Message << '\n';
         Application->ShowException(E);
         return 1;

@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -26,27 +28,29 @@ namespace {
 
 // A selectable label lays its text out again after each resize, breaking lines between words
 // only. This has it do so now, then lets a word that does not fit a line break anywhere, as a
-// long entry with no blanks needs.
-void LayOutBreakingAnywhere(QLabel& Label, QTextDocument& Document)
+// long entry with no blanks needs. The document is looked up each time: Qt deletes it with the
+// label's text control whenever the label's interaction flags change. False when there is none.
+bool LayOutBreakingAnywhere(QLabel& Label)
 {
+    QTextDocument* Document = Label.findChild<QTextDocument*>();
+    if (!Document)
+        return false;
     Label.heightForWidth(Label.width());
-    QTextOption Option = Document.defaultTextOption();
-    if (Option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere)
-        return;
-    Option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Document.setDefaultTextOption(Option);
+    QTextOption Option = Document->defaultTextOption();
+    if (Option.wrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere) {
+        Option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        Document->setDefaultTextOption(Option);
+    }
+    return true;
 }
 
 // Before the label paints or is clicked, its text is laid out breaking anywhere.
 class TWrapAnywhereFilter : public QObject {
 public:
-    TWrapAnywhereFilter(QLabel& Label, QTextDocument& Document) : QObject(&Label), FLabel(Label), FDocument(Document)
-    {
-        Label.installEventFilter(this);
-    }
+    explicit TWrapAnywhereFilter(QLabel& Label) : QObject(&Label) { Label.installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* Event) override
+    bool eventFilter(QObject* Watched, QEvent* Event) override
     {
         switch (Event->type()) {
         case QEvent::Paint:
@@ -54,17 +58,14 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
-            LayOutBreakingAnywhere(FLabel, FDocument);
+            if (auto* Label = qobject_cast<QLabel*>(Watched))
+                LayOutBreakingAnywhere(*Label);
             break;
         default:
             break;
         }
         return false;
     }
-
-private:
-    QLabel& FLabel;
-    QTextDocument& FDocument;
 };
 
 // Qt's message box with its text selectable, so that an error can be copied into a report.
@@ -78,18 +79,16 @@ public:
     {
         // What the user typed is shown as typed, never as markup.
         setTextFormat(Qt::PlainText);
-        setTextInteractionFlags(Qt::TextSelectableByMouse);
         // Qt's Russian translation keeps the Latin "OK"; a Russian box says "ОК".
         button(QMessageBox::Ok)->setText("ОК");
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // The text's label is the one that now has a document for its selection; the icon's has none.
         for (QLabel* Label : findChildren<QLabel*>())
-            if (Label->text() == text() && (FDocument = Label->findChild<QTextDocument*>())) {
+            if (Label->text() == text() && Label->findChild<QTextDocument*>()) {
                 FLabel = Label;
-                new TWrapAnywhereFilter(*FLabel, *FDocument);
-                // Screen readers read a dialog's labels as it opens, but Orca 51 none that takes
-                // the focus, as a label whose text can be selected does by a click. The text is
-                // selected with the mouse all the same; Ctrl+C is passed on to it by the box.
-                FLabel->setFocusPolicy(Qt::NoFocus);
+                new TWrapAnywhereFilter(*Label);
             }
+        KeepTextSelectable();
     }
 
 protected:
@@ -110,15 +109,30 @@ protected:
         return Handled;
     }
 
+    // Qt gives the text the new style's interaction flags, and a focus policy with them.
+    void changeEvent(QEvent* Event) override
+    {
+        QMessageBox::changeEvent(Event);
+        if (Event->type() == QEvent::StyleChange)
+            KeepTextSelectable();
+    }
+
 private:
+    // Selected with the mouse, but no focus: see docs/screen-readers.md, "The error box".
+    void KeepTextSelectable()
+    {
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (FLabel)
+            FLabel->setFocusPolicy(Qt::NoFocus);
+    }
+
     void FitText()
     {
         const QRect Screen = screen()->availableGeometry();
         const int FrameWidth = frameGeometry().width() - width();
         // Qt's widest box for text that wraps: half the screen, at most 500 pixels.
         const int WrappedWidth = std::min(std::min(Screen.width() / 2, 500), Screen.width() - FrameWidth);
-        if (FDocument && width() > WrappedWidth) {
-            LayOutBreakingAnywhere(*FLabel, *FDocument);
+        if (FLabel && width() > WrappedWidth && LayOutBreakingAnywhere(*FLabel)) {
             // The layout keeps the label's heights for widths; these are new.
             FLabel->updateGeometry();
             setFixedSize(WrappedWidth, layout()->totalHeightForWidth(WrappedWidth));
@@ -134,22 +148,48 @@ private:
              std::clamp(y(), Screen.top(), std::max(Screen.top(), Screen.bottom() + 1 - Outer.height())));
     }
 
-    QLabel* FLabel = nullptr;
-    QTextDocument* FDocument = nullptr;
+    QPointer<QLabel> FLabel;
 };
+
+} // namespace
+
+namespace {
+
+// Where the character after the first Count code points of Text begins, in UTF-16 units.
+qsizetype Utf16Offset(const QString& Text, std::size_t Count)
+{
+    qsizetype Offset = 0;
+    for (; Count > 0 && Offset < Text.size(); --Count)
+        Offset += Text[Offset].isHighSurrogate() && Offset + 1 < Text.size() ? 2 : 1;
+    return Offset;
+}
+
+// The nearest boundary between characters as a reader sees them (graphemes), at or before Offset,
+// or at or after it.
+qsizetype GraphemeBoundary(const QString& Text, qsizetype Offset, bool Before)
+{
+    QTextBoundaryFinder Graphemes(QTextBoundaryFinder::Grapheme, Text);
+    Graphemes.setPosition(Offset);
+    if (Graphemes.isAtBoundary())
+        return Offset;
+    const qsizetype Boundary = Before ? Graphemes.toPreviousBoundary() : Graphemes.toNextBoundary();
+    return Boundary < 0 ? (Before ? 0 : Text.size()) : Boundary;
+}
 
 } // namespace
 
 String ShownMessageText(const String& Message, std::size_t MaxLength)
 {
-    const std::u32string Characters = ToQString(Message).toStdU32String();
-    if (Characters.size() <= MaxLength || MaxLength < 2)
+    const QString Text = ToQString(Message);
+    const auto Length = static_cast<std::size_t>(Text.toUcs4().size());
+    if (Length <= MaxLength || MaxLength < 2)
         return Message;
     const std::size_t Tail = (MaxLength - 1) / 3;
     const std::size_t Head = MaxLength - 1 - Tail;
-    const std::u32string Shown =
-        Characters.substr(0, Head) + U'\u2026' + Characters.substr(Characters.size() - Tail);
-    return FromQString(QString::fromStdU32String(Shown));
+    // Cut between graphemes, so that no accent or half of a flag is left on its own.
+    const qsizetype HeadEnd = GraphemeBoundary(Text, Utf16Offset(Text, Head), true);
+    const qsizetype TailStart = GraphemeBoundary(Text, Utf16Offset(Text, Length - Tail), false);
+    return FromQString(Text.left(HeadEnd) + QChar(0x2026) + Text.mid(TailStart));
 }
 
 namespace {

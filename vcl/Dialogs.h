@@ -9,7 +9,7 @@
 inline constexpr std::size_t MaxShownMessageLength = 300;
 
 // Keeps a message's start and end, cut in the middle with "…" when it is longer than MaxLength
-// characters.
+// characters (code points), and only between characters as a reader sees them.
 String ShownMessageText(const String& Message, std::size_t MaxLength = MaxShownMessageLength);
 
 // A modal box with the stop icon and a single OK button; its text can be selected and copied.

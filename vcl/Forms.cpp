@@ -352,6 +352,10 @@ void TApplication::HandleException(TObject*)
         ShowException(E);
     } catch (const std::exception& E) {
         ShowException(Exception(E.what()));
+    } catch (...) {
+        // No exception class: nothing to tell of it but that.
+        ShowException(Exception("an event handler stopped on an error of unknown kind (not an exception), "
+                                "so what it was doing may be left unfinished"));
     }
 }
 

@@ -2,7 +2,12 @@
 // selected and copied. Only a message too long to show is shortened, and the same way for all.
 #include "GameFixture.h"
 
-#include <vcl/Dialogs.h>
+#include <vcl/desktop/Style.h>
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include <functional>
 
 namespace {
 
@@ -21,28 +26,31 @@ QString Repeated(const QString& Piece, qsizetype Length)
 
 TEST_F(Game, TheErrorBoxTextIsTheMessageAsReadAndAsCopied)
 {
+    const QString Whole = QStringLiteral("(whole)");
     const struct {
         const char* What;
         QString Entry;
+        QString Expected; // Whole: the message as it is
     } Cases[] = {
-        {"short", "abc"},
-        {"long, one run of nines", QString(251, u'9')},
-        {"Cyrillic", Repeated("Кубрель", 120)},
-        {"mixed scripts, no blanks", Repeated("ЁжX9_$ü中😀-", 200)},
-        {"shortened", Repeated("число guess ", 2000)},
-        {"short again, after the long ones", "abc"},
+        {"short", "abc", Whole},
+        {"long, one run of nines", QString(251, u'9'), Whole},
+        {"Cyrillic", Repeated("Кубрель", 120), Whole},
+        {"mixed scripts, no blanks", Repeated("ЁжX9_$ü中😀-", 200), Whole},
+        // 200 characters from the start, 99 from the end.
+        {"shortened", Repeated("число guess ", 2000),
+         "'" + Repeated("число guess ", 199) + "…" + "число guess число guess число guess число guess число guess число gu" +
+             Reason},
+        {"short again, after the long ones", "abc", Whole},
     };
     std::vector<TShownBox> Shown;
-    for (const auto& [What, Entry] : Cases) {
+    for (const auto& [What, Entry, ExpectedText] : Cases) {
         SCOPED_TRACE(What);
         // Pasted, as such texts mostly arrive, so that characters beyond the keyboard's get there too.
         PasteText(Form1->Edit1, Entry);
         ASSERT_EQ(EntryText(), Entry);
         const auto Boxes = WithMessageBoxes([] { ClickOn(Form1->Button1); }, true);
         ASSERT_EQ(Boxes.size(), 1u);
-        const QString Message = "'" + Entry + Reason;
-        const QString Expected = QString::fromStdString(ShownMessageText(Message.toStdString()));
-        EXPECT_EQ(Expected == Message, Message.toUcs4().size() <= static_cast<qsizetype>(MaxShownMessageLength));
+        const QString Expected = ExpectedText == Whole ? "'" + Entry + Reason : ExpectedText;
         EXPECT_EQ(Boxes[0].Text, Expected);
         EXPECT_EQ(Boxes[0].Spoken, Expected) << "assistive technology reads the message, nothing else";
         EXPECT_FALSE(Boxes[0].TextTakesFocus) << "Orca 51 reads no label that takes the focus as a dialog opens";
@@ -59,4 +67,37 @@ TEST_F(Game, TheErrorBoxTextIsTheMessageAsReadAndAsCopied)
     for (const QMessageBox* Box : Kept)
         EXPECT_FALSE(Box->isVisible());
     EXPECT_EQ(Shown.back().Size, Shown.front().Size);
+}
+
+// A desktop can switch its widget style while a box is up; Qt's message box then gives its text
+// the new style's interaction flags, and with a style that selects nothing the label drops its
+// text document.
+TEST_F(Game, TheErrorBoxKeepsItsTextSelectableAndUnfocusedWhenTheStyleChanges)
+{
+    PasteText(Form1->Edit1, QString(300, u'9'));
+    const QString Expected = "'" + QString(199, u'9') + "…" + QString(68, u'9') + Reason;
+    const struct {
+        const char* What;
+        std::function<QStyle*()> Style;
+    } Styles[] = {
+        {"Qt's Windows style", [] { return QStyleFactory::create("Windows"); }},
+        {"the layer's style again", [] { return new TLayerStyle; }},
+    };
+    std::vector<TShownBox> Shown;
+    WithMessageBox([] { ClickOn(Form1->Button1); },
+                   [&](QMessageBox* Box) {
+                       for (const auto& [What, Style] : Styles) {
+                           SCOPED_TRACE(What);
+                           QApplication::setStyle(Style());
+                           Box->resize(Box->width() + 20, Box->height() + 20);
+                           Box->grab();
+                           QCoreApplication::processEvents();
+                           const TShownBox After = ReadShownBox(Box, true);
+                           EXPECT_EQ(After.Text, Expected);
+                           EXPECT_EQ(After.Spoken, Expected);
+                           EXPECT_FALSE(After.TextTakesFocus) << "Orca 51 reads no label that takes the focus";
+                           EXPECT_EQ(After.Copied, Expected) << "the text can no longer be selected and copied";
+                           EXPECT_TRUE(After.FitsScreen);
+                       }
+                   });
 }

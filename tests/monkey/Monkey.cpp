@@ -14,9 +14,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -61,24 +63,45 @@ bool IsResultLine(const QString& Text)
     return false;
 }
 
+// The characters, as a reader sees them, of Text from Offset on (Before: up to Offset), in code points.
+qsizetype GraphemeLength(const QString& Text, qsizetype Offset, bool Before)
+{
+    QTextBoundaryFinder Graphemes(QTextBoundaryFinder::Grapheme, Text);
+    Graphemes.setPosition(Offset);
+    const qsizetype Other = Before ? Graphemes.toPreviousBoundary() : Graphemes.toNextBoundary();
+    if (Other < 0)
+        return 0;
+    return QStringView(Text).mid(std::min(Offset, Other), std::abs(Offset - Other)).toUcs4().size();
+}
+
 // The box may shorten the message in the middle; what it keeps must be the message's own start
-// and end, with the reason at the end in full.
+// and end, cut between characters as a reader sees them, with the reason at the end in full.
 std::optional<QString> ShorteningFault(const QString& Shown, const QString& Full)
 {
-    const QList<uint> S = Shown.toUcs4();
-    const QList<uint> F = Full.toUcs4();
-    if (F.size() <= static_cast<qsizetype>(MaxShownMessageLength))
+    const auto Limit = static_cast<qsizetype>(MaxShownMessageLength);
+    if (Full.toUcs4().size() <= Limit)
         return Shown == Full ? std::nullopt : std::optional<QString>("the box shows another text");
-    if (S.size() != static_cast<qsizetype>(MaxShownMessageLength))
-        return "a long message is shortened to " + QString::number(S.size()) + " characters, not " +
-               QString::number(MaxShownMessageLength);
+    const qsizetype Length = Shown.toUcs4().size();
+    if (Length > Limit)
+        return "a long message is shortened to " + QString::number(Length) + " characters, more than " +
+               QString::number(Limit);
     const qsizetype Reason = QStringLiteral("' is not a valid integer value.").size();
-    for (qsizetype K = 1; K + Reason < S.size(); ++K) {
-        if (S[K] != Ellipsis.front().unicode())
+    QTextBoundaryFinder Graphemes(QTextBoundaryFinder::Grapheme, Full);
+    for (qsizetype K = Shown.indexOf(Ellipsis, 1); K > 0; K = Shown.indexOf(Ellipsis, K + 1)) {
+        const qsizetype Tail = Shown.size() - K - 1;
+        if (Tail < Reason || !Full.startsWith(QStringView(Shown).left(K)) || !Full.endsWith(QStringView(Shown).right(Tail)))
             continue;
-        const qsizetype Tail = S.size() - K - 1;
-        if (std::equal(S.begin(), S.begin() + K, F.begin()) && std::equal(S.end() - Tail, S.end(), F.end() - Tail))
-            return std::nullopt;
+        const qsizetype TailStart = Full.size() - Tail;
+        Graphemes.setPosition(K);
+        const bool HeadWhole = Graphemes.isAtBoundary();
+        Graphemes.setPosition(TailStart);
+        if (!HeadWhole || !Graphemes.isAtBoundary())
+            return QString("the shortened text cuts a character in half");
+        // Each part is short of its share by less than the character that did not fit.
+        if (Length <= Limit - GraphemeLength(Full, K, false) - GraphemeLength(Full, TailStart, true))
+            return "a long message is shortened to " + QString::number(Length) + " characters, far fewer than " +
+                   QString::number(Limit);
+        return std::nullopt;
     }
     return QString("the shortened text is not the message's start, \"…\" and its end");
 }

@@ -112,6 +112,29 @@ QString CopiedByMouse(QMessageBox* Box, QWidget* Text)
 
 } // namespace
 
+TShownBox ReadShownBox(QMessageBox* Box, bool CopyText)
+{
+    TShownBox Shown;
+    Shown.Caption = Box->windowTitle();
+    Shown.Text = Box->text();
+    if (QAccessibleInterface* Text = SpokenText(Box)) {
+        Shown.Spoken = Text->text(QAccessible::Name);
+        Shown.TextTakesFocus = Text->state().focusable;
+        if (CopyText && Text->object() && Text->object()->isWidgetType())
+            Shown.Copied = CopiedByMouse(Box, static_cast<QWidget*>(Text->object()));
+    }
+    Shown.Size = Box->size();
+    Shown.Box = Box;
+    Shown.Over = Box->parentWidget();
+    Shown.Icon = Box->icon();
+    Shown.Modal = Box->isModal();
+    Shown.Format = Box->textFormat();
+    Shown.FitsScreen = Box->screen()->availableGeometry().contains(Box->frameGeometry());
+    for (QAbstractButton* Button : Box->buttons())
+        Shown.Buttons << Button->text();
+    return Shown;
+}
+
 std::vector<TShownBox> WithMessageBoxes(const std::function<void()>& Action, bool CopyText)
 {
     std::vector<TShownBox> Boxes;
@@ -120,25 +143,7 @@ std::vector<TShownBox> WithMessageBoxes(const std::function<void()>& Action, boo
         auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!Box || !Box->isVisible())
             return;
-        TShownBox Shown;
-        Shown.Caption = Box->windowTitle();
-        Shown.Text = Box->text();
-        if (QAccessibleInterface* Text = SpokenText(Box)) {
-            Shown.Spoken = Text->text(QAccessible::Name);
-            Shown.TextTakesFocus = Text->state().focusable;
-            if (CopyText && Text->object() && Text->object()->isWidgetType())
-                Shown.Copied = CopiedByMouse(Box, static_cast<QWidget*>(Text->object()));
-        }
-        Shown.Size = Box->size();
-        Shown.Box = Box;
-        Shown.Over = Box->parentWidget();
-        Shown.Icon = Box->icon();
-        Shown.Modal = Box->isModal();
-        Shown.Format = Box->textFormat();
-        Shown.FitsScreen = Box->screen()->availableGeometry().contains(Box->frameGeometry());
-        for (QAbstractButton* Button : Box->buttons())
-            Shown.Buttons << Button->text();
-        Boxes.push_back(Shown);
+        Boxes.push_back(ReadShownBox(Box, CopyText));
         if (QAbstractButton* Ok = Box->button(QMessageBox::Ok))
             ClickAt(Ok, Ok->rect().center());
         else

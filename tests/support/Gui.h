@@ -44,6 +44,9 @@ struct TShownBox {
     const QWidget* Over = nullptr;    // the window that owns it
 };
 
+// What the box shows now. With CopyText, its text is first selected with the mouse and copied with Ctrl+C.
+TShownBox ReadShownBox(QMessageBox* Box, bool CopyText = false);
+
 // Runs Action; every message box it opens is recorded and dismissed with its OK button. With
 // CopyText, the box's text is first selected with the mouse and copied with Ctrl+C.
 std::vector<TShownBox> WithMessageBoxes(const std::function<void()>& Action, bool CopyText = false);

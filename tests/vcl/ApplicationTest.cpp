@@ -68,13 +68,31 @@ TEST(ErrorReport, AHugeMessageIsShortenedInTheMiddleAndTheBoxFitsTheScreen)
     EXPECT_TRUE(Boxes[0].FitsScreen);
 }
 
-TEST(ShownMessageText, KeepsShortMessagesWholeAndCountsCharactersNotBytes)
+// Cut to 10 characters: 6 from the start, "…", 3 from the end; never inside what a reader sees
+// as one character.
+TEST(ShownMessageText, CutsALongMessageInTheMiddleBetweenCharactersAsSeen)
 {
-    EXPECT_EQ(ShownMessageText("short", 10), "short");
-    EXPECT_EQ(ShownMessageText("абвгдежзий", 10), "абвгдежзий");
-    EXPECT_EQ(ShownMessageText("абвгдежзийк", 10), "абвгде…ийк");
+    const struct {
+        const char* What;
+        const char* Message;
+        const char* Shown;
+    } Cases[] = {
+        {"short", "short", "short"},
+        {"exactly at the limit", "abcdefghij", "abcdefghij"},
+        {"plain ASCII, one over", "abcdefghijk", "abcdef…ijk"},
+        {"Cyrillic, counted by characters, not bytes", "абвгдежзийк", "абвгде…ийк"},
+        {"Cyrillic at the limit", "абвгдежзий", "абвгдежзий"},
+        {"combining accent at the end of the start", "абвгде\u0301жзийк", "абвгд…ийк"},
+        {"combining accent at the start of the end", "абвгдежзи\u0301йк", "абвгде…йк"},
+        {"flag at the end of the start", "abcde🇷🇺xyzuvw", "abcde…uvw"},
+        {"flag at the start of the end", "abcdefghi🇷🇺kl", "abcdef…kl"},
+        {"whole flag at the start of the end", "abcdefghijk🇷🇺l", "abcdef…🇷🇺l"},
+        {"family joined by ZWJ at the end of the start", "abc👨‍👩‍👧defghij", "abc…hij"},
+        {"family joined by ZWJ at the start of the end", "abcdefghij👨‍👩‍👧", "abcdef…"},
+    };
+    for (const auto& [What, Message, Shown] : Cases)
+        EXPECT_EQ(ShownMessageText(Message, 10), Shown) << What;
 }
-
 
 TEST_F(WithTestForm, TheFirstFormCreatedIsTheMainForm)
 {
@@ -130,6 +148,19 @@ TEST(ErrorReport, ComesFromAButtonOrAMenuItemOfAnyForm)
         }
         EXPECT_EQ(Form->GoClicks, 1);
         EXPECT_EQ(Form->CommandClicks, 1);
+    }
+}
+
+TEST_F(WithTestForm, AnErrorOfNoExceptionClassIsReportedAndTheProgramGoesOn)
+{
+    Form->OnGo = [] { throw 42; };
+    for (int Press = 1; Press <= 2; ++Press) {
+        const auto Boxes = WithMessageBoxes([&] { ClickOn(Form->Go); });
+        ASSERT_EQ(Boxes.size(), 1u) << "press " << Press;
+        EXPECT_EQ(Boxes[0].Text, "an event handler stopped on an error of unknown kind (not an exception), so what "
+                                 "it was doing may be left unfinished.");
+        ClickOn(Form->Inner);
+        EXPECT_EQ(Form->InnerClicks, Press) << "the window stopped answering";
     }
 }
 

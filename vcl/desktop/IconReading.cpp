@@ -8,22 +8,27 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <optional>
+
 namespace {
 
-// Qt loads every image plugin, Qt SVG with them, to find one that reads a file, even of a named
-// format, unless told to trust the name.
-void AddImages(QIcon& Icon, const QString& Path, const char* Format)
+// Adds every image of the file to Icon; the reason when one cannot be read. Qt loads every
+// image plugin, Qt SVG with them, to find one that reads a file, even of a named format, unless
+// told to trust the name.
+std::optional<QString> AddImages(QIcon& Icon, const QString& Path, const char* Format)
 {
+    if (!QFile::exists(Path))
+        return "the image " + Path + " is not there";
     QImageReader Reader(Path, Format);
     Reader.setAutoDetectImageFormat(false);
     // An icon file holds an image for each size; the first is read without a jump.
     for (int Index = 0; Index == 0 || Index < Reader.imageCount(); ++Index) {
         QImage Image;
         if ((Index > 0 && !Reader.jumpToImage(Index)) || !Reader.read(&Image))
-            throw Exception("the image " + FromQString(Path) + " cannot be read as " + Format + ": " +
-                            FromQString(Reader.errorString()));
+            return "the image " + Path + " cannot be read as " + Format + ": " + Reader.errorString();
         Icon.addPixmap(QPixmap::fromImage(Image));
     }
+    return std::nullopt;
 }
 
 } // namespace
@@ -34,14 +39,18 @@ QIcon ReadApplicationIcon(const QString& ResourcePath)
     if (!QFile::exists(ResourcePath))
         return {};
     QIcon Icon;
-    AddImages(Icon, ResourcePath, "ico");
+    if (const std::optional<QString> Failure = AddImages(Icon, ResourcePath, "ico"))
+        throw Exception(FromQString(*Failure));
     return Icon;
 }
 
-QIcon ReadIconFiles(const QStringList& Paths, const char* Format)
+QIcon ReadIconFiles(const QStringList& Paths, const char* Format, QString& Failure)
 {
     QIcon Icon;
     for (const QString& Path : Paths)
-        AddImages(Icon, Path, Format);
+        if (std::optional<QString> Reason = AddImages(Icon, Path, Format)) {
+            Failure = *Reason;
+            return {};
+        }
     return Icon;
 }

@@ -7,5 +7,6 @@
 
 // The program's icon from its resource, a Windows icon file; none when the program carries none.
 QIcon ReadApplicationIcon(const QString& ResourcePath);
-// An icon of every image in these files, all of one format.
-QIcon ReadIconFiles(const QStringList& Paths, const char* Format);
+// An icon of every image in these files, all of one format; a null one, and Failure saying why,
+// when one cannot be read.
+QIcon ReadIconFiles(const QStringList& Paths, const char* Format, QString& Failure);

@@ -13,7 +13,13 @@ QIcon TLayerStyle::standardIcon(StandardPixmap Pixmap, const QStyleOption* Optio
     // The images and the direction rule Qt's common style uses for this icon.
     const bool RightToLeft =
         (Option ? Option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
-    const QString Stem = RightToLeft ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-")
-                                     : QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-");
-    return ReadIconFiles({Stem + "8.png", Stem + "16.png", Stem + "32.png"}, "png");
+    const QString Stem = FImageFolder + (RightToLeft ? "toolbar-ext-h-rtl-" : "toolbar-ext-h-");
+    QString Failure;
+    const QIcon Icon = ReadIconFiles({Stem + "8.png", Stem + "16.png", Stem + "32.png"}, "png", Failure);
+    if (!Icon.isNull())
+        return Icon;
+    // Qt calls this from its constructors, where nothing may be thrown: a Qt that moved its
+    // images gets the base style's icon.
+    qWarning("%s; the style's own icon is shown instead", qPrintable(Failure));
+    return QProxyStyle::standardIcon(Pixmap, Option, Widget);
 }
