@@ -16,19 +16,20 @@ command -v hardening-check >/dev/null ||
 
 # hardening-check sees FORTIFY only through checked calls (__memcpy_chk, ...). The game's
 # memcpy, memset and memmove come from the standard library's inline code, with sizes known
-# only at run time, where no checked variant applies; so it is told by what the compiler
-# defines with the flags (FLAGS, a packager's own level among them) and the definitions each
-# part of the game was compiled with: level 2 or more, and one level only.
+# only at run time, where no checked variant applies; so it is told by what the compiler defines
+# with the flags (FLAGS: a packager's own level, or the one some compilers define by themselves)
+# and by the definitions each part of the game was compiled with: one level only, 2 or more.
+# shellcheck disable=SC2086 # FLAGS are the compiler's words, as CMake passes them
+macros=$("$compiler" $flags -dM -E -x c++ - </dev/null) ||
+  fail "$compiler cannot preprocess with the flags $flags"
+given=$(sed -n 's/^#define _FORTIFY_SOURCE \([0-9]*\)$/\1/p' <<<"$macros")
 for definitions in "$@"; do
-  IFS=';' read -ra defined <<<"$definitions"
-  # shellcheck disable=SC2086 # FLAGS are the compiler's words, as CMake passes them
-  macros=$("$compiler" $flags "${defined[@]/#/-D}" -dM -E -x c++ /dev/null 2>&1) ||
-    fail "$compiler cannot preprocess with the flags and definitions $definitions: $macros"
-  ! grep -q '_FORTIFY_SOURCE.*redefined' <<<"$macros" ||
-    fail "part of the game is given two levels of _FORTIFY_SOURCE: $flags, $definitions"
-  level=$(sed -n 's/^#define _FORTIFY_SOURCE \([0-9]*\)$/\1/p' <<<"$macros")
+  ours=$(tr ';' '\n' <<<"$definitions" | sed -n 's/^_FORTIFY_SOURCE=\([0-9]*\)$/\1/p')
+  [ -z "$given" ] || [ -z "$ours" ] ||
+    fail "part of the game is given a second level of _FORTIFY_SOURCE, $ours, over the flags' $given: $definitions"
+  level=${given:-$ours}
   [ "${level:-0}" -ge 2 ] ||
-    fail "part of the game is compiled without _FORTIFY_SOURCE 2 or more (${level:-none}): $flags, $definitions"
+    fail "part of the game is compiled without _FORTIFY_SOURCE 2 or more (${level:-none}): $flags; $definitions"
 done
 
 # Stack clash protection probes the stack only in a frame larger than a page or of a size known
