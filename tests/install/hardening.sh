@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: hardening.sh DEB_DIR GAME DEFINITIONS...
+# Usage: hardening.sh DEB_DIR GAME COMPILER FLAGS DEFINITIONS...
 # The packaged game carries Debian's default hardening as Debian 13 defines it: PIE, stack
 # protector, FORTIFY, full RELRO, stack clash protection and control-flow protection. Every check
 # that this release's hardening-check makes has to come out "yes", save the two below that it
@@ -7,8 +7,8 @@
 # stripping: its debug information records how each part was compiled.
 source "$(dirname "$0")/common.sh"
 game=$1/root/usr/games/kubrel
-built=$2
-shift 2
+built=$2 compiler=$3 flags=$4
+shift 4
 [ -x "$game" ] || fail "no packaged game at $game (install.deb unpacks it there)"
 [ -x "$built" ] || fail "no built game at $built"
 command -v hardening-check >/dev/null ||
@@ -16,11 +16,20 @@ command -v hardening-check >/dev/null ||
 
 # hardening-check sees FORTIFY only through checked calls (__memcpy_chk, ...). The game's
 # memcpy, memset and memmove come from the standard library's inline code, with sizes known
-# only at run time, where no checked variant applies; so it is told by the definitions each
-# part of the game was compiled with instead.
+# only at run time, where no checked variant applies; so it is told by what the compiler defines
+# with the flags (FLAGS: a packager's own level, or the one some compilers define by themselves)
+# and by the definitions each part of the game was compiled with: one level only, 2 or more.
+# shellcheck disable=SC2086 # FLAGS are the compiler's words, as CMake passes them
+macros=$("$compiler" $flags -dM -E -x c++ - </dev/null) ||
+  fail "$compiler cannot preprocess with the flags $flags"
+given=$(sed -n 's/^#define _FORTIFY_SOURCE \([0-9]*\)$/\1/p' <<<"$macros")
 for definitions in "$@"; do
-  [[ ";$definitions;" == *";_FORTIFY_SOURCE=2;"* ]] ||
-    fail "part of the game is compiled without _FORTIFY_SOURCE=2: $definitions"
+  ours=$(tr ';' '\n' <<<"$definitions" | sed -n 's/^_FORTIFY_SOURCE=\([0-9]*\)$/\1/p')
+  [ -z "$given" ] || [ -z "$ours" ] ||
+    fail "part of the game is given a second level of _FORTIFY_SOURCE, $ours, over the flags' $given: $definitions"
+  level=${given:-$ours}
+  [ "${level:-0}" -ge 2 ] ||
+    fail "part of the game is compiled without _FORTIFY_SOURCE 2 or more (${level:-none}): $flags; $definitions"
 done
 
 # Stack clash protection probes the stack only in a frame larger than a page or of a size known

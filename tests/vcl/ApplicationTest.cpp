@@ -40,10 +40,12 @@ TEST(ErrorReport, AppendsAPeriodOnlyAfterCharactersThatSortAfterIt)
         {"Кончается по-русски", "Кончается по-русски."},
         {"slash/", "slash/."},
     };
-    for (const auto& [Message, Shown] : Cases) {
+    // Not a structured binding: clang before 16 lets no lambda capture one.
+    for (const auto& Case : Cases) {
+        const char* Message = Case.first;
         const auto Boxes = WithMessageBoxes([&] { Application->ShowException(Exception(Message)); });
         ASSERT_EQ(Boxes.size(), 1u) << Message;
-        EXPECT_EQ(Boxes[0].Text, Shown);
+        EXPECT_EQ(Boxes[0].Text, Case.second);
     }
 }
 
