@@ -66,6 +66,8 @@ private:
     friend class TFormWindow;
     void Hidden();
     void FrameChanged();
+    // The window system moved or resized the window, or changed its state.
+    void Rearranged();
     void FocusFirstControl();
     QMainWindow* Window() const;
 
@@ -86,6 +88,16 @@ private:
         int Y = 0;
     };
     std::optional<TFramePosition> FHiddenFramePosition;
+    // Where the form last put the frame and how large the inside, while that holds: a frame
+    // learned late is then allowed for. None once the user or the window manager has moved or
+    // resized the window, put it in a state (maximised, full screen, minimised) or it was hidden.
+    struct TPlacement {
+        int X = 0;
+        int Y = 0;
+        int Width = 0;
+        int Height = 0;
+    };
+    std::optional<TPlacement> FPlaced;
 };
 
 class TApplication : public TComponent {
