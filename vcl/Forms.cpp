@@ -81,7 +81,8 @@ protected:
                 FForm->Rearranged();
             break;
         case QEvent::WindowStateChange:
-            FForm->Rearranged();
+            // A frame learned while in a state is allowed for once the state ends.
+            FForm->FrameChanged();
             break;
         default:
             break;
@@ -256,7 +257,7 @@ void TForm::BoundsChanged()
 
 namespace {
 
-// The window manager's to size: maximised, full screen or minimised.
+// Sized by the window manager for as long as it lasts: maximised, full screen or minimised.
 bool InAState(const QWidget& Window)
 {
     return Window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
@@ -273,12 +274,8 @@ void TForm::FrameChanged()
 
 void TForm::Rearranged()
 {
-    if (!FPlaced)
+    if (!FPlaced || InAState(*Handle()))
         return;
-    if (InAState(*Handle())) {
-        FPlaced.reset();
-        return;
-    }
     // A move or resize that comes with a new frame is the frame's; until a frame is known, Qt may
     // report the inside's place before it learns the frame around it.
     if (FAppliedFrameSize == TFrameSize{} || FrameSize() != FAppliedFrameSize)
