@@ -81,8 +81,7 @@ protected:
                 FForm->Rearranged();
             break;
         case QEvent::WindowStateChange:
-            // A frame learned while in a state is allowed for once the state ends.
-            FForm->FrameChanged();
+            FForm->StateChanged();
             break;
         default:
             break;
@@ -270,6 +269,16 @@ void TForm::FrameChanged()
     // The window manager tells the frame's size only once the window is mapped.
     if (FPlaced && !InAState(*Handle()) && FrameSize() != FAppliedFrameSize)
         BoundsChanged();
+}
+
+void TForm::StateChanged()
+{
+    // Maximised or full screen, the window manager keeps its geometry and gives it back itself.
+    if (Handle()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        FPlaced.reset();
+    else
+        // A frame learned while minimised is allowed for now: mutter hides a window as it maps it.
+        FrameChanged();
 }
 
 void TForm::Rearranged()

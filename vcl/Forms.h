@@ -66,8 +66,9 @@ private:
     friend class TFormWindow;
     void Hidden();
     void FrameChanged();
-    // The window system moved or resized the window.
+    // The window system moved or resized the window; put it in a state or out of one.
     void Rearranged();
+    void StateChanged();
     void FocusFirstControl();
     QMainWindow* Window() const;
 
@@ -89,8 +90,8 @@ private:
     };
     std::optional<TFramePosition> FHiddenFramePosition;
     // Where the form last put the frame and how large the inside, while that holds: a frame
-    // learned late is then allowed for, unless the window is maximised, full screen or minimised.
-    // None once the user or the window manager has moved or resized the window, or it was hidden.
+    // learned late is then allowed for, but not while the window is minimised. None once the user
+    // or the window manager has moved, resized, maximised or made it full screen, or it was hidden.
     struct TPlacement {
         int X = 0;
         int Y = 0;
