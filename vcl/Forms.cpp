@@ -277,7 +277,7 @@ void TForm::StateChanged()
     if (Handle()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         FPlaced.reset();
     else
-        // A frame learned while minimised is allowed for now: mutter hides a window as it maps it.
+        // A frame learned while minimised is allowed for now (GNOME's mutter: docs/desktops.md).
         FrameChanged();
 }
 

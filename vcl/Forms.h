@@ -66,8 +66,9 @@ private:
     friend class TFormWindow;
     void Hidden();
     void FrameChanged();
-    // The window system moved or resized the window; put it in a state or out of one.
+    // The window system moved or resized the window.
     void Rearranged();
+    // The window system put the window in a state (maximised, ...) or out of one.
     void StateChanged();
     void FocusFirstControl();
     QMainWindow* Window() const;
