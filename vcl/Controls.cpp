@@ -11,6 +11,31 @@
 
 #include <algorithm>
 
+namespace {
+
+// Qt's own limit of a widget's size; with places kept as far, no place plus size overflows an int.
+constexpr int MaxExtent = QWIDGETSIZE_MAX;
+
+int Place(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)
+{
+    const std::int32_t Number = Reader.Integer(Value);
+    if (Number < -MaxExtent || Number > MaxExtent)
+        Reader.Fail(Value.Where, PropertyName + " must be from -" + std::to_string(MaxExtent) + " to " +
+                                     std::to_string(MaxExtent) + " pixels");
+    return Number;
+}
+
+int Extent(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)
+{
+    const std::int32_t Number = Reader.Integer(Value);
+    if (Number < 0 || Number > MaxExtent)
+        Reader.Fail(Value.Where, PropertyName + " must be from 0 to " + std::to_string(MaxExtent) +
+                                     " pixels, the largest size Qt gives a widget");
+    return Number;
+}
+
+} // namespace
+
 TControl::TControl(TComponent* AOwner, QWidget* AHandle) : TComponent(AOwner), FHandle(AHandle)
 {
     TrackLifetime(FHandle);
@@ -194,13 +219,13 @@ void TControl::ApplyColours()
 bool TControl::ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader)
 {
     if (PropertyName == "Left")
-        SetBounds(Reader.Integer(Value), FTop, FWidth, FHeight);
+        SetBounds(Place(PropertyName, Value, Reader), FTop, FWidth, FHeight);
     else if (PropertyName == "Top")
-        SetBounds(FLeft, Reader.Integer(Value), FWidth, FHeight);
+        SetBounds(FLeft, Place(PropertyName, Value, Reader), FWidth, FHeight);
     else if (PropertyName == "Width")
-        SetBounds(FLeft, FTop, Reader.Integer(Value), FHeight);
+        SetBounds(FLeft, FTop, Extent(PropertyName, Value, Reader), FHeight);
     else if (PropertyName == "Height")
-        SetBounds(FLeft, FTop, FWidth, Reader.Integer(Value));
+        SetBounds(FLeft, FTop, FWidth, Extent(PropertyName, Value, Reader));
     else if (PropertyName == "Caption")
         SetCaption(Reader.Text(Value));
     else if (PropertyName == "Visible")

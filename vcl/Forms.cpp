@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMainWindow>
@@ -30,48 +31,84 @@
 // The Qt window of a form: it turns the window manager's requests into the form's rules.
 class TFormWindow : public QMainWindow {
 public:
-    explicit TFormWindow(TForm& Form) : FForm(Form) {}
+    explicit TFormWindow(TForm& Form) : FForm(&Form) {}
+    // The form is destroyed before its window: nothing reaches it after this.
+    void FormDestroyed() { FForm = nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* Event) override
     {
         Event->ignore();
-        FForm.Close();
+        if (FForm)
+            FForm->Close();
     }
 
     void hideEvent(QHideEvent* Event) override
     {
         QMainWindow::hideEvent(Event);
         // Being minimised is a hide from the system; only the form's own hiding ends its modal run.
-        if (!Event->spontaneous())
-            FForm.Hidden();
+        if (FForm && !Event->spontaneous())
+            FForm->Hidden();
+    }
+
+    // Escape closes a form shown modally, as its close box does; keys its controls leave come here.
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier &&
+            QApplication::activeModalWidget() == this) {
+            close();
+            return;
+        }
+        QMainWindow::keyPressEvent(Event);
     }
 
     bool event(QEvent* Event) override
     {
         const bool Handled = QMainWindow::event(Event);
-        if (Event->type() == QEvent::Show || Event->type() == QEvent::Move)
-            FForm.FrameChanged();
+        if (!FForm)
+            return Handled;
+        switch (Event->type()) {
+        case QEvent::Show:
+            // Created by now; Qt 6.11 tells its Wayland frame only by the window's Expose.
+            if (QWindow* Native = windowHandle())
+                Native->installEventFilter(this);
+            FForm->FrameChanged();
+            break;
+        case QEvent::Move:
+            if (Event->spontaneous())
+                FForm->Rearranged();
+            FForm->FrameChanged();
+            break;
+        case QEvent::Resize:
+            if (Event->spontaneous())
+                FForm->Rearranged();
+            break;
+        case QEvent::WindowStateChange:
+            FForm->StateChanged();
+            break;
+        default:
+            break;
+        }
         return Handled;
     }
 
-    // The desktop switched schemes: what reads on the fixed colours is decided anew. Qt does not
-    // tell every window so, but always tells the application.
+    // On the application and on this window's own native window.
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
+        if (!FForm)
+            return QMainWindow::eventFilter(Watched, Event);
+        // The desktop switched schemes: what reads on the fixed colours is decided anew. Qt tells
+        // the application at once, each window only a pass of the event loop later.
         if (Watched == QCoreApplication::instance() && Event->type() == QEvent::ApplicationPaletteChange)
-            FForm.ApplyColours();
-        // Qt 6.11 makes its Wayland decoration only once the compositor first configures the
-        // shown window, and tells no event of the frame that brings. The frame is known when the
-        // window is exposed, before it first draws: sized then, the compositor never maps it at
-        // another size.
+            FForm->ApplyColours();
+        // Qt 6.11's Wayland decoration: docs/desktops.md, "Where the windows go".
         if (Watched == windowHandle() && Event->type() == QEvent::Expose)
-            FForm.FrameChanged();
+            FForm->FrameChanged();
         return QMainWindow::eventFilter(Watched, Event);
     }
 
 private:
-    TForm& FForm;
+    TForm* FForm;
 };
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new TFormWindow(*this)), FClient(new QWidget)
@@ -83,6 +120,9 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new TFormWindow(*this)), 
 
 TForm::~TForm()
 {
+    if (QCoreApplication* Qt = QCoreApplication::instance())
+        Qt->removeEventFilter(Window());
+    static_cast<TFormWindow*>(Window())->FormDestroyed();
     // The controls go while the window that holds them is still there.
     DestroyComponents();
     if (Application->FMainForm == this)
@@ -179,9 +219,11 @@ void TForm::VisibleChanged()
 {
     if (!Handle())
         return;
-    if (!GetVisible() && Handle()->isVisible())
+    if (!GetVisible() && Handle()->isVisible()) {
         FHiddenFramePosition = TFramePosition{Handle()->frameGeometry().x(), Handle()->frameGeometry().y()};
-    else if (GetVisible() && !Handle()->isVisible() && FHiddenFramePosition)
+        // Its first showing is over: where it goes and how large it is are the user's now.
+        FPlaced.reset();
+    } else if (GetVisible() && !Handle()->isVisible() && FHiddenFramePosition)
         // The window manager leaves a hidden window's inside at its frame's corner, and would
         // frame it from there: shown again, the frame goes back where it was.
         Handle()->move(FHiddenFramePosition->X, FHiddenFramePosition->Y);
@@ -207,15 +249,53 @@ void TForm::BoundsChanged()
     // A small screen moves the window in, never shrinks it: its title bar and close box stay in reach.
     const QRect Designed(Left(), Top(), Width(), Height());
     const std::optional<QRect> Area = AvailableAreaFor(Designed);
-    Handle()->move(Area ? FittedPosition(Designed, *Area) : Designed.topLeft());
-    Handle()->resize(std::max(Width() - FAppliedFrameSize.Width, 1), std::max(Height() - FAppliedFrameSize.Height, 1));
+    const QPoint Position = Area ? FittedPosition(Designed, *Area) : Designed.topLeft();
+    const QSize Inside(std::max(Width() - FAppliedFrameSize.Width, 1),
+                       std::max(Height() - FAppliedFrameSize.Height, 1));
+    Handle()->move(Position);
+    Handle()->resize(Inside);
+    FPlaced = TPlacement{Position.x(), Position.y(), Inside.width(), Inside.height()};
 }
+
+namespace {
+
+// Sized by the window manager for as long as it lasts: maximised, full screen or minimised.
+bool InAState(const QWidget& Window)
+{
+    return Window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+} // namespace
 
 void TForm::FrameChanged()
 {
     // The window manager tells the frame's size only once the window is mapped.
-    if (FrameSize() != FAppliedFrameSize)
+    if (FPlaced && !InAState(*Handle()) && FrameSize() != FAppliedFrameSize)
         BoundsChanged();
+}
+
+void TForm::StateChanged()
+{
+    // Maximised or full screen, the window manager keeps its geometry and gives it back itself.
+    if (Handle()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        FPlaced.reset();
+    else
+        // A frame learned while minimised is allowed for now (GNOME's mutter: docs/desktops.md).
+        FrameChanged();
+}
+
+void TForm::Rearranged()
+{
+    if (!FPlaced || InAState(*Handle()))
+        return;
+    // A move or resize that comes with a new frame is the frame's; until a frame is known, Qt may
+    // report the inside's place before it learns the frame around it.
+    if (FAppliedFrameSize == TFrameSize{} || FrameSize() != FAppliedFrameSize)
+        return;
+    const QPoint Position = Handle()->frameGeometry().topLeft();
+    if (Position.x() != FPlaced->X || Position.y() != FPlaced->Y || Handle()->width() != FPlaced->Width ||
+        Handle()->height() != FPlaced->Height)
+        FPlaced.reset();
 }
 
 void TForm::FocusFirstControl()

@@ -68,6 +68,10 @@ private:
     friend class TFormWindow;
     void Hidden();
     void FrameChanged();
+    // The window system moved or resized the window.
+    void Rearranged();
+    // The window system put the window in a state (maximised, ...) or out of one.
+    void StateChanged();
     void FocusFirstControl();
     QMainWindow* Window() const;
 
@@ -88,6 +92,16 @@ private:
         int Y = 0;
     };
     std::optional<TFramePosition> FHiddenFramePosition;
+    // Where the form last put the frame and how large the inside, while that holds: a frame
+    // learned late is then allowed for, but not while the window is minimised. None once the user
+    // or the window manager has moved, resized, maximised or made it full screen, or it was hidden.
+    struct TPlacement {
+        int X = 0;
+        int Y = 0;
+        int Width = 0;
+        int Height = 0;
+    };
+    std::optional<TPlacement> FPlaced;
 };
 
 class TApplication : public TComponent {

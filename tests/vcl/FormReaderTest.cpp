@@ -137,6 +137,17 @@ const TBrokenDescription BrokenDescriptions[] = {
      "Font.Height must be from -1000 to -1"},
     {"font height beyond any screen", "object F: TTinyForm\n  Font.Height = -2147483648\n  object Go: TButton\n  end\nend",
      2, 17, "Font.Height must be from -1000 to -1"},
+    {"form's place beyond Qt's reach", "object F: TTinyForm\n  Left = -2147483648\n  object Go: TButton\n  end\nend",
+     2, 10, "Left must be from -16777215 to 16777215 pixels"},
+    {"form's top beyond Qt's reach", "object F: TTinyForm\n  Top = 2147483647\n  object Go: TButton\n  end\nend", 2, 9,
+     "Top must be from -16777215 to 16777215 pixels"},
+    {"control's place beyond Qt's reach",
+     "object F: TTinyForm\n  object Go: TButton\n    Left = 2147483647\n    Width = 2\n  end\nend", 3, 12,
+     "Left must be from -16777215 to 16777215 pixels"},
+    {"width beyond Qt's largest widget", "object F: TTinyForm\n  Width = 16777216\n  object Go: TButton\n  end\nend", 2,
+     11, "Width must be from 0 to 16777215 pixels"},
+    {"negative height", "object F: TTinyForm\n  object Go: TButton\n    Height = -1\n  end\nend", 3, 14,
+     "Height must be from 0 to 16777215 pixels"},
     {"not a boolean", "object F: TTinyForm\n  Visible = Yes\n  object Go: TButton\n  end\nend", 2, 13,
      "expected True or False"},
     {"number too large", "object F: TTinyForm\n  Left = 99999999999\n  object Go: TButton\n  end\nend", 2, 10,
@@ -186,6 +197,31 @@ TEST(FormReaderErrors, NameTheDescriptionLineAndColumn)
             EXPECT_EQ(E.Message.rfind(Prefix, 0), 0u) << E.Message;
         }
     }
+}
+
+namespace {
+
+class TOneButtonForm : public TForm {
+public:
+    TButton* Go = nullptr;
+    explicit TOneButtonForm(TComponent* Owner) : TForm(Owner) {}
+    TPublishedTable Published() override { return {"TOneButtonForm", {Field("Go", Go)}, {}}; }
+};
+
+} // namespace
+
+TEST(FormReaderErrors, AcceptGeometryUpToQtsLimits)
+{
+    TOneButtonForm Form(nullptr);
+    TFormReader::ReadText(Form,
+                          "object F: TOneButtonForm\n  Left = -16777215\n  Top = 16777215\n  Width = 16777215\n"
+                          "  object Go: TButton\n    Left = 16777215\n    Top = -16777215\n    Height = 16777215\n"
+                          "    Width = 0\n  end\nend",
+                          "TONEBUTTONFORM");
+    EXPECT_EQ(Form.Left(), -16777215);
+    EXPECT_EQ(Form.Top(), 16777215);
+    EXPECT_EQ(Form.Width(), 16777215);
+    EXPECT_EQ(Form.Go->Handle()->geometry(), QRect(16777215, -16777215, 0, 16777215));
 }
 
 TEST(FormReaderErrors, RefuseNestingBeyondTheLimit)

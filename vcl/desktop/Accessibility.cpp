@@ -5,9 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMainWindow>
+#include <QWidget>
 
 namespace {
 
@@ -34,32 +32,10 @@ QAccessibleInterface* LayerInterfaces(const QString& ClassName, QObject* Object)
     return nullptr;
 }
 
-// Escape closes a form shown modally, as its close box does.
-class TEscapeCloses : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override
-    {
-        if (Event->type() != QEvent::KeyPress)
-            return false;
-        const auto* Key = static_cast<QKeyEvent*>(Event);
-        auto* Widget = qobject_cast<QWidget*>(Watched);
-        QWidget* Modal = QApplication::activeModalWidget();
-        if (Key->key() != Qt::Key_Escape || Key->modifiers() != Qt::NoModifier || !Widget || !Modal ||
-            Widget->window() != Modal || !qobject_cast<QMainWindow*>(Modal))
-            return false;
-        Modal->close();
-        return true;
-    }
-};
-
 } // namespace
 
 void InstallAccessibility()
 {
     QAccessible::installFactory(LayerInterfaces);
     InstallAnnouncing();
-    qApp->installEventFilter(new TEscapeCloses(qApp));
 }

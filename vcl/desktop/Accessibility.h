@@ -6,5 +6,5 @@
 // desktop/qt6.4/AccessibilityBus.cpp or desktop/qt6.8/AccessibilityBus.cpp.
 void PrepareAccessibility();
 
-// Once the toolkit runs: the roles that the layer gives its objects, and Escape on modal forms.
+// Once the toolkit runs: the roles that the layer gives its objects.
 void InstallAccessibility();

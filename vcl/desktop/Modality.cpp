@@ -44,7 +44,7 @@ bool IsInput(QEvent::Type Type)
 }
 
 // Sees every event before its receiver: the window system's go to a window first, shortcuts and
-// the input method's straight to a widget.
+// the input method's straight to a widget. Application-wide, as it holds back every other window's.
 class TInputHold : public QObject {
 public:
     explicit TInputHold(QWidget& Modal) : FModal(Modal) { QCoreApplication::instance()->installEventFilter(this); }

@@ -2,11 +2,13 @@
 // closing the main window still ends the program.
 #pragma once
 
+#include <QPointer>
+#include <QWindow>
+
 #include <memory>
 
 class QObject;
 class QWidget;
-class QWindow;
 
 // Qt drops the desktop's close request for a window that a modal one blocks: X11's
 // WM_DELETE_WINDOW, and on Qt 6.8's Wayland platform xdg_toplevel.close, which reaches Qt as a
@@ -33,6 +35,7 @@ public:
 
 private:
     QWidget& FWindow;
-    QWindow* FParent = nullptr;
+    // Another window: it may be gone by the time this one is hidden.
+    QPointer<QWindow> FParent;
     std::unique_ptr<QObject> FInputHold;
 };

@@ -1,0 +1,3 @@
+object Form: TAnyForm
+  Left = -2147483648
+end

@@ -1,0 +1,70 @@
+#!/bin/bash
+# Full screen and maximised, asked of the window manager as the user does, are kept with the size
+# they give; back to normal, the main window is where and as large as before. The designed
+# geometry is the first showing's only, whatever the frame does afterwards.
+source "$(dirname "$0")/lib.sh"
+
+[[ -x ${XSTATE:-} ]] || fail "XSTATE does not name the state helper: '${XSTATE:-}'"
+command -v openbox >/dev/null || fail "openbox is not installed: run scripts/install-deps --test"
+
+WM_PID=
+stop_wm() { [[ -n $WM_PID ]] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null; }
+trap 'stop_wm; cleanup' EXIT
+
+# "x y w h" of the window's outer frame: its inside on the screen with the frame openbox says it
+# added (xdotool would give the inside's place within openbox's own frame window).
+frame_of()
+{
+    local info extents left=0 right=0 top=0 bottom=0
+    info=$(xwininfo -id "$1") || fail "no geometry for window $1"
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
+    [[ -n $extents ]] && IFS=', ' read -r left right top bottom <<<"$extents"
+    awk -v l="$left" -v r="$right" -v t="$top" -v b="$bottom" '
+        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+        END { print x - l, y - t, w + l + r, h + t + b }' <<<"$info"
+}
+
+states_of() { xprop -id "$1" _NET_WM_STATE | sed -n 's/.* = //p'; }
+
+# The frame reaches what is expected and is still there once the game has answered whatever the
+# window manager's change set off.
+expect_kept()
+{
+    local what=$1 expected=$2 state=$3 deadline=$((SECONDS + E2E_TIMEOUT)) got
+    until got=$(frame_of "$MAIN") && [[ $got == "$expected" ]]; do
+        ((SECONDS < deadline)) || fail "$what: frame at $got (x y w h), expected $expected; state: $(states_of "$MAIN")"
+        sleep 0.1
+    done
+    sleep 1
+    got=$(frame_of "$MAIN")
+    [[ $got == "$expected" ]] || fail "$what: the frame went to $got (x y w h) after reaching $expected"
+    [[ $(states_of "$MAIN") == "$state" ]] ||
+        fail "$what: the window manager's state is '$(states_of "$MAIN")', expected '$state'"
+}
+
+start_x
+openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+WM_PID=$!
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until "openbox manages the screen" wm_ready
+start_kubrel
+MAIN=$(wait_window "$MAIN_TITLE") || exit 1
+DESIGNED="177 134 544 356"
+expect_kept "shown" "$DESIGNED" ""
+
+read -r screen_w screen_h <<<"${E2E_SCREEN/x/ }"
+"$XSTATE" "$MAIN" fullscreen || fail "could not ask for full screen"
+expect_kept "full screen" "0 0 $screen_w $screen_h" _NET_WM_STATE_FULLSCREEN
+"$XSTATE" "$MAIN" normal || fail "could not ask for the normal state"
+expect_kept "back from full screen" "$DESIGNED" ""
+
+"$XSTATE" "$MAIN" maximised || fail "could not ask to maximise"
+expect_kept "maximised" "0 0 $screen_w $screen_h" "_NET_WM_STATE_MAXIMIZED_VERT, _NET_WM_STATE_MAXIMIZED_HORZ"
+"$XSTATE" "$MAIN" normal || fail "could not ask for the normal state"
+expect_kept "back from maximised" "$DESIGNED" ""
+screenshot
+
+close_window "$MAIN"
+expect_exit 0
+log "ok"
