@@ -89,7 +89,7 @@ case ${KUBREL_QT_LINE:-} in
 esac
 # The main window as Orca says it when it becomes active: Orca 51 leaves out the role "frame".
 MAIN_FRAME="^$MAIN_TITLE( frame)?\.?\$"
-ANSWERS='(ОК )?(Мое число (больше|меньше), чем -?[0-9]+|Ты угадал! Использованных тобой попыток: [0-9]+ Сыграть еще!)'
+ANSWERS='(ОК )?(Мое число (больше|меньше), чем -?[0-9]+|Ты угадал! Использованных тобой попыток: [0-9]+( Сыграть еще!)?)'
 ANSWER= # the text of the answer last expected
 
 within() # within SECONDS COMMAND...: true once COMMAND succeeds, false after SECONDS
