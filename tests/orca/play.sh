@@ -68,7 +68,7 @@ expect_answers_spoken "$presses"
 
 # The settings panel from the menu takes the focus to its check box; put away, it gives it
 # back to the button.
-menu_item 43
+menu_item 1
 expect_speech '^Обновлять строку ввода после нажатия кнопки check box (not )?checked'
 key shift+Tab
 expect_speech "^OK $BUTTON"
@@ -77,11 +77,10 @@ expect_speech "^Сыграть еще! $BUTTON"
 
 # About reads itself out when it opens; Escape closes it and the game goes on. Orca 43 reads
 # only the lines of three words or more in a dialog, so not "tarvel.example".
-menu_item 124
+menu_item 2
 expect_speech '^Об авторе dialog Это самая первая программа, +написанная мной на Ворлис Автор программы - Тарвел'
 key Escape
-within "$ORCA_TIMEOUT" bash -c '! xdotool search --onlyvisible --name "^$0\$" >/dev/null' "$ABOUT_TITLE" ||
-    fail "About is still shown after Escape"
+wait_gone "$ABOUT_TITLE"
 timeout "$ORCA_TIMEOUT" xdotool windowfocus --sync "$MAIN" || fail "the main window took no focus"
 
 # After a win the button reads "Сыграть еще!"; a guess that wins at once leaves it so, and no
@@ -112,8 +111,7 @@ for entry in abc x; do
     # Pressed before Orca has read the box's button, Return closes the box under it.
     expect_speech "^(OK|ОК) $BUTTON"
     key Return
-    within "$ORCA_TIMEOUT" bash -c '! xdotool search --onlyvisible --name "^$0\$" >/dev/null' "$ERROR_TITLE" ||
-        fail "the error box is still shown after Return"
+    wait_gone "$ERROR_TITLE"
     # There is no window manager to give the main window the focus back, so the test does, and
     # Orca follows the focus there. Orca 48 goes on asking about the closed box for a while after.
     timeout "$ORCA_TIMEOUT" xdotool windowfocus --sync "$MAIN" || fail "the main window took no focus"
