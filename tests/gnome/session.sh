@@ -65,11 +65,12 @@ client_geometry()
     CLIENT_W=$(awk '/Width:/ { print $2 }' <<<"$info")
 }
 # The menu bar's height and the middle of its first caption, "Настройка", measured on the screen
-# while nothing dims the window; the caption kept as a distance from the window's inside.
+# once the game has drawn its inside (mutter shows the window first) and while nothing dims it;
+# the caption kept as a distance from the window's inside.
+menu_drawn() { client_geometry; screenshot; menu_bar_drawn_at "$CLIENT_X" "$CLIENT_Y" "$CLIENT_W"; }
 measure_menu()
 {
-    client_geometry
-    screenshot
+    wait_until "the main window's inside drawn below its menu bar" menu_drawn
     measure_menu_bar_at "$CLIENT_X" "$CLIENT_Y" "$CLIENT_W"
     measure_menu_items_at "$CLIENT_X" "$CLIENT_Y" "$CLIENT_W"
     SETTINGS_DX=$(($(menu_item_middle 1) - CLIENT_X))

@@ -11,6 +11,13 @@ column_pixels()
         sed -n 's/^0,\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p'
 }
 
+# Whether the form's white shows below the menu bar of the client area at X,Y of width WIDTH on
+# the last screenshot: a window just shown may not have drawn its inside yet.
+menu_bar_drawn_at()
+{
+    column_pixels $(($1 + $3 - 10)) "$2" 80 | awk '$2 == 255 && $3 == 255 && $4 == 255 { white = 1 } END { exit !white }'
+}
+
 # Usage: measure_menu_bar_at X Y WIDTH, the window's client area on the screen. Sets MENU_H, the
 # menu bar's height: the rows above the first row of the form's white, looked at where no menu
 # item is drawn.
@@ -19,7 +26,8 @@ measure_menu_bar_at()
     local x=$1 y=$2 w=$3 first
     first=$(column_pixels $((x + w - 10)) "$y" 80 |
         awk '$2 == 255 && $3 == 255 && $4 == 255 { print $1; exit }')
-    [[ -n $first ]] || fail "no white form area below the menu bar"
+    [[ -n $first ]] ||
+        fail "no white form area below the menu bar, in the column at $((x + w - 10)) from $y down: $(column_pixels $((x + w - 10)) "$y" 80 | awk 'NR % 10 == 1' | tr '\n' ';')"
     ((first >= 8 && first <= 60)) || fail "implausible menu bar height $first"
     MENU_H=$first
 }
