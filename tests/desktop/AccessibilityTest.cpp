@@ -148,16 +148,15 @@ String ReadPromptFor(const String& Target)
 
 TEST(FocusControl, IsReadAsAControlOfTheSameFormThatTakesInput)
 {
+    // What the reader refuses each with, none for a control that takes input.
     const std::pair<const char*, const char*> Cases[] = {
         {"Entry", ""},
-        {"Other", "TPROMPTFORM, line 4, column 20: FocusControl must name a control that takes input"},
+        {"Other", "TPROMPTFORM, line 4, column 20: FocusControl must name a control that takes input, such as an edit, not a label or a menu"},
         {"Nobody", "TPROMPTFORM, line 4, column 20: there is no object named Nobody in this form"},
         {"'Entry'", "TPROMPTFORM, line 4, column 20: expected the name of an object in this form"},
     };
-    for (const auto& [Target, Refusal] : Cases) {
-        const String Refused = ReadPromptFor(Target);
-        EXPECT_TRUE(Refused.starts_with(Refusal)) << Target << ": " << Refused;
-    }
+    for (const auto& [Target, Refusal] : Cases)
+        EXPECT_EQ(ReadPromptFor(Target), Refusal) << Target;
     Application->DestroyComponents();
 }
 

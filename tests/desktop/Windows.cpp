@@ -2,9 +2,16 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
+// A helper's failure ends the test through an exception, which gtest reports as a failure of
+// the test: an ASSERT here would return from the helper alone and the test would go on.
 void GameWindows::Guess(const QString& Text)
 {
-    ASSERT_TRUE(Game::Guess(Text).empty()) << "the guess " << Text.toStdString() << " was refused";
+    const std::vector<TShownBox> Boxes = Game::Guess(Text);
+    if (!Boxes.empty())
+        throw std::runtime_error("the guess " + Text.toStdString() + " was refused: " +
+                                 Boxes.front().Text.toStdString());
 }
 
 void GameWindows::Win()
@@ -12,7 +19,8 @@ void GameWindows::Win()
     if (!Started)
         Guess(LowestNumber);
     Guess(QString::number(Secret));
-    ASSERT_EQ(Won, 1);
+    if (Won != 1)
+        throw std::runtime_error("guessing the secret " + std::to_string(Secret) + " did not win");
 }
 
 std::vector<TLabel*> GameWindows::Labels()

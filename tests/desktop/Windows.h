@@ -9,9 +9,10 @@
 
 class GameWindows : public Game {
 protected:
-    // Types Text into the entry and presses the button, as a player does; the guess must be taken.
+    // Types Text into the entry and presses the button, as a player does; the guess must be taken,
+    // or the test ends there.
     static void Guess(const QString& Text);
-    // Guesses the secret; the count then shows Attempts + 1.
+    // Guesses the secret, or the test ends there; the count then shows Attempts + 1.
     static void Win();
 
     // Every label of both windows, the main window's first.

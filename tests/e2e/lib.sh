@@ -6,6 +6,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xwindows.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/menu-bar.sh"
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
@@ -43,44 +44,19 @@ window_geometry()
 
 screenshot() { import -window root "$E2E_DIR/screen.png" || fail "cannot take a screenshot"; }
 
-# Prints "y r g b" for a vertical run of screen pixels, from the last screenshot.
-column_pixels()
-{
-    local x=$1 y=$2 h=$3
-    convert "$E2E_DIR/screen.png" -crop "1x$h+$x+$y" +repage -depth 8 txt:- |
-        sed -n 's/^0,\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p'
-}
-
-# Height of the main window's menu bar: the rows above the first row of the form's white,
-# looked at where no menu item is drawn.
+# Sets MENU_H, the height of the window's menu bar, measured on a screenshot taken now.
 measure_menu_bar()
 {
-    local win=$1
-    window_geometry "$win"
+    window_geometry "$1"
     screenshot
-    local first
-    first=$(column_pixels $((WIN_X + WIN_W - 10)) "$WIN_Y" 80 |
-        awk '$2 == 255 && $3 == 255 && $4 == 255 { print $1; exit }')
-    [[ -n $first ]] || fail "no white form area below the menu bar"
-    ((first >= 8 && first <= 60)) || fail "implausible menu bar height $first"
-    MENU_H=$first
+    measure_menu_bar_at "$WIN_X" "$WIN_Y" "$WIN_W"
 }
 
-# Sets MENU_ITEMS to "left-right" screen spans of the menu captions, left to right: runs of
-# columns with dark pixels in the bar, a gap wider than a word space ending an item.
+# Sets MENU_ITEMS to the screen spans of the menu captions, measured on a screenshot taken now.
 measure_menu_items()
 {
-    local win=$1
-    measure_menu_bar "$win"
-    mapfile -t MENU_ITEMS < <(
-        convert "$E2E_DIR/screen.png" -crop "${WIN_W}x$((MENU_H - 2))+$WIN_X+$WIN_Y" +repage \
-            -colorspace Gray -threshold 50% -negate -scale "${WIN_W}x1!" -threshold 0 -depth 8 txt:- |
-            sed -n 's/^\([0-9]*\),0: *(255.*/\1/p' |
-            awk -v base="$WIN_X" -v gap=8 '
-                NR == 1 { start = $1; last = $1; next }
-                $1 > last + gap { print base + start "-" base + last; start = $1 }
-                { last = $1 }
-                END { if (NR) print base + start "-" base + last }')
+    measure_menu_bar "$1"
+    measure_menu_items_at "$WIN_X" "$WIN_Y" "$WIN_W"
 }
 
 # Clicks at a point given in the main window's client coordinates, as the form was designed.

@@ -3,6 +3,7 @@
 # place, About and the error box modal over the main window, attached to it as GNOME Shell
 # attaches a modal dialog, and closing the main window while About is up ends the game.
 source "$(dirname "$0")/headless.sh"
+source "$(dirname "$0")/../support/menu-bar.sh"
 
 # Modal, attached to the main window, above it, over it, and the one with the keyboard: each as
 # mutter reports it, waited for, since mutter takes up a window it has just mapped in steps.
@@ -54,12 +55,34 @@ main_geometry()
     MAIN_X=$WIN_X MAIN_Y=$WIN_Y MAIN_W=$WIN_W MAIN_H=$WIN_H
 }
 
+# Sets CLIENT_X CLIENT_Y CLIENT_W: the main window's inside on the screen, where it is now.
+client_geometry()
+{
+    local info
+    info=$(xwininfo -id "$MAIN") || fail "no window $MAIN"
+    CLIENT_X=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
+    CLIENT_Y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+    CLIENT_W=$(awk '/Width:/ { print $2 }' <<<"$info")
+}
+# The menu bar's height and the middle of its first caption, "Настройка", measured on the screen
+# once the game has drawn its inside (mutter shows the window first) and while nothing dims it;
+# the caption kept as a distance from the window's inside.
+menu_drawn() { client_geometry; screenshot; menu_bar_drawn_at "$CLIENT_X" "$CLIENT_Y" "$CLIENT_W"; }
+measure_menu()
+{
+    wait_until "the main window's inside drawn below its menu bar" menu_drawn
+    measure_menu_bar_at "$CLIENT_X" "$CLIENT_Y" "$CLIENT_W"
+    measure_menu_items_at "$CLIENT_X" "$CLIENT_Y" "$CLIENT_W"
+    SETTINGS_DX=$(($(menu_item_middle 1) - CLIENT_X))
+}
+
 # Where the settings panel comes up in the main window, clear of About and the error box: white
 # while the panel is hidden; GNOME Shell dims the window while a dialog is attached to it.
 panel_spot()
 {
+    client_geometry
     screenshot
-    screen_pixel $((MAIN_X + 60)) $((MAIN_Y + FRAME_TOP + 21 + 250))
+    screen_pixel $((CLIENT_X + 60)) $((CLIENT_Y + MENU_H + 250))
 }
 panel_spot_white() { [[ $(panel_spot) == "255 255 255" ]]; }
 panel_spot_covered() { ! panel_spot_white; }
@@ -67,8 +90,8 @@ panel_spot_is() { [[ $(panel_spot) == "$1" ]]; }
 # On the menu bar's first item, wherever the main window is now.
 click_settings()
 {
-    main_geometry
-    click_screen $((MAIN_X + 46)) $((MAIN_Y + FRAME_TOP + 10))
+    client_geometry
+    click_screen $((CLIENT_X + SETTINGS_DX)) $((CLIENT_Y + MENU_H / 2))
 }
 # Looked at for a second after a click that must do nothing: a frame each tenth of a second.
 stays()
@@ -91,6 +114,8 @@ main_framed_as_designed()
 }
 main_framed_as_designed || wait_until "the main window framed at 177,134 544x356 as the form puts it (first seen at $MAIN_X,$MAIN_Y ${MAIN_W}x$MAIN_H)" main_framed_as_designed
 wait_until "the main window active" active "$(hex_id "$MAIN")"
+measure_menu
+log "menu bar $MENU_H pixels high, its captions at ${MENU_ITEMS[*]}"
 
 open_about()
 {

@@ -19,12 +19,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 namespace {
 
 constexpr std::size_t RecentCount = 25;
-constexpr int GrabEvery = 500;
+constexpr int DrawnEvery = 500;
 constexpr qsizetype LongEntry = 1000;
 const QString Ellipsis = QStringLiteral("…");
 
@@ -106,6 +107,28 @@ std::optional<QString> ShorteningFault(const QString& Shown, const QString& Full
     return QString("the shortened text is not the message's start, \"…\" and its end");
 }
 
+// Whether any pixel of Area stands out clearly from its commonest colour, the ground.
+bool HasInk(const QImage& Area)
+{
+    const QImage Pixels = Area.convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> Counts;
+    for (int Y = 0; Y < Pixels.height(); ++Y)
+        for (int X = 0; X < Pixels.width(); ++X)
+            ++Counts[Pixels.pixel(X, Y)];
+    if (Counts.empty())
+        return false;
+    const QRgb Ground = std::max_element(Counts.begin(), Counts.end(), [](const auto& A, const auto& B) {
+                            return A.second < B.second;
+                        })->first;
+    // Anti-aliased edges fade into the ground; only this much difference counts as ink.
+    constexpr int Threshold = 96;
+    return std::any_of(Counts.begin(), Counts.end(), [Ground, Threshold](const auto& Colour) {
+        return std::abs(qRed(Colour.first) - qRed(Ground)) + std::abs(qGreen(Colour.first) - qGreen(Ground)) +
+                   std::abs(qBlue(Colour.first) - qBlue(Ground)) >
+               Threshold;
+    });
+}
+
 } // namespace
 
 TMonkey::TMonkey(std::uint64_t Seed, TForm1& Main, TForm2& About)
@@ -117,11 +140,15 @@ TMonkey::TMonkey(std::uint64_t Seed, TForm1& Main, TForm2& About)
 int TMonkey::Run(int Actions)
 {
     Check();
+    // An action may count as more than one, so the drawing is looked at once past each mark.
+    int NextDrawn = DrawnEvery;
     while (FDone < Actions && !Failed()) {
         Act();
-        if (FDone % GrabEvery == 0)
-            FWindow->grab();
         Check();
+        if (FDone >= NextDrawn) {
+            CheckDrawn();
+            NextDrawn += DrawnEvery;
+        }
     }
     return FDone;
 }
@@ -491,6 +518,24 @@ void TMonkey::Check()
     if (!FWindow->isVisible() || FAbout.Handle()->isVisible())
         Fail("the main window is gone or the About window stayed");
     CheckWindowAnswers();
+}
+
+// The window as drawn: each line of the answer shows ink where its text is not blank and none
+// where it is, so an answer that is not painted, or one left painted after it was cleared, fails.
+void TMonkey::CheckDrawn()
+{
+    const QImage Drawn = FWindow->grab().toImage();
+    const qreal Ratio = Drawn.devicePixelRatio();
+    std::vector<TLabel*> Lines{FMain.Label5, FMain.Label6};
+    if (!FModel.SettingsShown) // the panel is drawn over the result line
+        Lines.push_back(FMain.Label4);
+    for (TLabel* Line : Lines) {
+        const QWidget* Widget = Line->Handle();
+        const QRect Area(Widget->mapTo(FWindow, QPoint(0, 0)) * Ratio, Widget->size() * Ratio);
+        const bool Blank = Shown(Line).trimmed().isEmpty();
+        if (HasInk(Drawn.copy(Area)) == Blank)
+            Fail(QString::fromStdString(Line->Name) + " shows \"" + Shown(Line) + "\" but is drawn " + (Blank ? "with" : "without") + " ink");
+    }
 }
 
 void TMonkey::CheckWindowAnswers()

@@ -55,6 +55,7 @@ private:
 
     void Check();
     void CheckWindowAnswers();
+    void CheckDrawn();
 
     TDice FDice;
     TForm1& FMain;

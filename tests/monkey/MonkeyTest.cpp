@@ -39,6 +39,8 @@ TEST_F(Monkey, RandomPlayKeepsEveryShownTextAndTheCountRight)
     const std::uint64_t Seed = SeedFromEnvironment();
     SCOPED_TRACE("replay with KUBREL_MONKEY_SEED=" + std::to_string(Seed));
     RecordProperty("seed", std::to_string(Seed));
+    // Printed first, so that a run that never reaches its end can be replayed too.
+    std::cout << "seed " << Seed << " (KUBREL_MONKEY_SEED=" << Seed << " replays this run)" << std::endl;
     SeedClock(~Seed);
 
     TMonkey Player(Seed, *Form1, *Form2);

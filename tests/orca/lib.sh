@@ -1,82 +1,69 @@
 # Shared by the screen-reader tests: a private desktop session (X server, session bus, the
 # accessibility bus), Orca on it with its speech read back from its debug log, and the game.
 # Sourced, with KUBREL naming the built game. Every wait is bounded by ORCA_TIMEOUT seconds.
-# shellcheck disable=SC2034 # what is set here is read by the scripts that source it
+# shellcheck shell=bash disable=SC2034 # what is set here is read by the scripts that source it
 
-set -u -o pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xwindows.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/a11y-bus.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/menu-bar.sh"
 
 ORCA_TIMEOUT=${ORCA_TIMEOUT:-20}
-MAIN_TITLE='Кубрель'
-ABOUT_TITLE='Об авторе'
-ERROR_TITLE='kubrel'
+E2E_TIMEOUT=$ORCA_TIMEOUT
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-TEST_NAME=$(basename "$0" .sh)
 
-export LC_ALL=C.UTF-8 LANG=C.UTF-8
+export LANG=C.UTF-8
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
 
-SCRATCH=$(mktemp -d)
 # Orca, speech-dispatcher and the game keep their settings and sockets here, not in the
 # user's home.
-export HOME=$SCRATCH/home XDG_RUNTIME_DIR=$SCRATCH/runtime
+export HOME=$E2E_DIR/home XDG_RUNTIME_DIR=$E2E_DIR/runtime
 export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-SPEECH_LOG=$SCRATCH/orca.log
+SPEECH_LOG=$E2E_DIR/orca.log
 HEARD=0 # lines of the log already matched
-PIDS=()
-APP_PID= ORCA_PID=
-
-log() { printf '%s: %s\n' "$TEST_NAME" "$*" >&2; }
+ORCA_PID=''
+SPEECHD_PID=''
+SERVER_LOGS+=("$E2E_DIR/xvfb.log" "$E2E_DIR/speechd.out" "$E2E_DIR/orca.out" "$SPEECH_LOG")
 
 # Each utterance, as Orca logs it: the text in quotes, then the voice's settings.
 spoken() { grep -a "SPEECH OUTPUT:" "$SPEECH_LOG" 2>/dev/null | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{.*$//" -e "s/'$//"; }
 
-fail()
+describe_state()
 {
-    log "FAIL: $*"
     log "Orca said:"
     spoken | sed 's/^/    /' >&2
-    [[ -s $SCRATCH/kubrel.log ]] && { log "program output:"; sed 's/^/    /' "$SCRATCH/kubrel.log" >&2; }
     # Orca refuses to start while a process named orca of the same user runs anywhere.
-    [[ -s $SCRATCH/orca.out ]] && { log "Orca's output:"; sed 's/^/    /' "$SCRATCH/orca.out" >&2; }
-    if [[ -n ${ORCA_ARTIFACTS:-} ]] && mkdir -p "$ORCA_ARTIFACTS"; then
-        cp "$SPEECH_LOG" "$ORCA_ARTIFACTS/$TEST_NAME.orca.log" 2>/dev/null
-        [[ -n ${DISPLAY:-} ]] && import -window root "$ORCA_ARTIFACTS/$TEST_NAME.png" 2>/dev/null
-        log "Orca's log and the screen kept in $ORCA_ARTIFACTS"
-    fi
-    exit 1
+    [[ -s $E2E_DIR/orca.out ]] && { log "Orca's output:"; sed 's/^/    /' "$E2E_DIR/orca.out" >&2; }
+}
+keep_screen() { [[ -n ${DISPLAY:-} ]] && import -window root "$1"; }
+stop_servers()
+{
+    stop_orca_process
+    stop "$SPEECHD_PID"
+    stop_accessibility_bus
+    stop_xvfb
 }
 
-# Ends a process the test started, asking first, and forcing it after a few seconds.
-stop()
+# Orca is asked to end, and made to after a few seconds: one that lingers holds the keys Qt 6.4
+# hands it.
+stop_orca_process()
 {
     local i
-    kill "$1" 2>/dev/null || return 0
+    [[ -n $ORCA_PID ]] || return 0
+    kill "$ORCA_PID" 2>/dev/null
     for ((i = 0; i < 50; i++)); do
-        [[ $(ps -o stat= -p "$1" 2>/dev/null) == [^Z]* ]] || break
+        [[ $(ps -o stat= -p "$ORCA_PID" 2>/dev/null) == [^Z]* ]] || break
         sleep 0.1
     done
-    kill -KILL "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
+    stop "$ORCA_PID" KILL
+    ORCA_PID=
 }
 
-cleanup()
-{
-    local i
-    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
-        stop "${PIDS[i]}"
-    done
-    rm -rf "$SCRATCH"
-}
-trap cleanup EXIT
-trap 'fail "interrupted"' INT TERM
-
-for tool in Xvfb dbus-daemon dbus-send xdotool /usr/libexec/at-spi-bus-launcher /usr/bin/orca \
-    speech-dispatcher /usr/bin/python3; do
-    command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps --test"
-done
-[[ -x ${KUBREL:-} ]] || fail "KUBREL does not name the built game: '${KUBREL:-}'"
+require_tools Xvfb dbus-daemon dbus-send xdotool import convert /usr/bin/orca speech-dispatcher /usr/bin/python3
+require_game
 
 # How an answer reaches Orca depends on the game's Qt line, and how Orca speaks it on its
 # version: with Qt 6.4 the layer shows a notification, which Orca 43 speaks as the role and the
@@ -89,7 +76,7 @@ case ${KUBREL_QT_LINE:-} in
 esac
 # The main window as Orca says it when it becomes active: Orca 51 leaves out the role "frame".
 MAIN_FRAME="^$MAIN_TITLE( frame)?\.?\$"
-ANSWERS='(ОК )?(Мое число (больше|меньше), чем -?[0-9]+|Ты угадал! Использованных тобой попыток: [0-9]+ Сыграть еще!)'
+ANSWERS='(ОК )?(Мое число (больше|меньше), чем -?[0-9]+|Ты угадал! Использованных тобой попыток: [0-9]+( Сыграть еще!)?)'
 ANSWER= # the text of the answer last expected
 
 within() # within SECONDS COMMAND...: true once COMMAND succeeds, false after SECONDS
@@ -105,22 +92,8 @@ within() # within SECONDS COMMAND...: true once COMMAND succeeds, false after SE
 # The X server, a session bus and the accessibility bus, as a desktop session has them.
 start_session()
 {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$SCRATCH/display" \
-        >"$SCRATCH/xvfb.log" 2>&1 &
-    PIDS+=($!)
-    within "$ORCA_TIMEOUT" grep -q '^[0-9]' "$SCRATCH/display" || fail "Xvfb gave no display: $(cat "$SCRATCH/xvfb.log")"
-    export DISPLAY=":$(cat "$SCRATCH/display")"
-
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$SCRATCH/bus" 2>"$SCRATCH/dbus.log" &
-    PIDS+=($!)
-    within "$ORCA_TIMEOUT" grep -q . "$SCRATCH/bus" || fail "the session bus did not start: $(cat "$SCRATCH/dbus.log")"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$SCRATCH/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$SCRATCH/at-spi.log" 2>&1 &
-    PIDS+=($!)
-    within "$ORCA_TIMEOUT" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "the accessibility bus did not start"
+    start_xvfb "$E2E_DIR" "$ORCA_TIMEOUT" 1024x768x24
+    start_accessibility_bus "$E2E_DIR"
 
     # Speech goes through espeak-ng to libao's null output: no sound device is needed.
     printf 'default_driver=null\n' >"$HOME/.libao"
@@ -132,10 +105,9 @@ start_session()
         printf 'AudioOutputMethod "libao"\nDefaultModule espeak-ng\n' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
     # Started here, in the foreground, so that it ends with the test; Orca finds its socket in
     # the runtime directory.
-    speech-dispatcher -s -t 0 -L "$SCRATCH" >"$SCRATCH/speechd.out" 2>&1 &
-    PIDS+=($!)
-    within "$ORCA_TIMEOUT" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
-        fail "speech-dispatcher did not start: $(cat "$SCRATCH/speechd.out")"
+    speech-dispatcher -s -t 0 -L "$E2E_DIR" >"$E2E_DIR/speechd.out" 2>&1 &
+    SPEECHD_PID=$!
+    wait_until "speech-dispatcher's socket" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 }
 
 # The accessibility bus's org.a11y.Status: IsEnabled, and up to at-spi2-core 2.60 the desktop's
@@ -176,9 +148,8 @@ start_orca()
     has_screen_reader_setting && setting=yes
     [[ -z $setting ]] || screen_reader_setting true
     : >"$SPEECH_LOG"
-    /usr/bin/python3 "$HERE/orca-logging.py" "$SPEECH_LOG" >"$SCRATCH/orca.out" 2>&1 &
+    /usr/bin/python3 "$HERE/orca-logging.py" "$SPEECH_LOG" >"$E2E_DIR/orca.out" 2>&1 &
     ORCA_PID=$!
-    PIDS+=("$ORCA_PID")
     HEARD=0
     # Orca takes seconds to start on a busy machine, more than any answer.
     ORCA_TIMEOUT=$((ORCA_TIMEOUT * 3)) expect_speech 'Screen reader on'
@@ -188,7 +159,7 @@ start_orca()
 
 stop_orca()
 {
-    stop "$ORCA_PID"
+    stop_orca_process
     if has_screen_reader_setting; then
         screen_reader_setting false
     else
@@ -198,11 +169,9 @@ stop_orca()
 
 start_kubrel()
 {
-    "$KUBREL" >"$SCRATCH/kubrel.log" 2>&1 &
+    "$KUBREL" >"$E2E_DIR/kubrel.log" 2>&1 &
     APP_PID=$!
-    PIDS+=("$APP_PID")
-    MAIN=$(timeout "$ORCA_TIMEOUT" xdotool search --sync --onlyvisible --name "^$MAIN_TITLE\$" | head -n 1)
-    [[ -n $MAIN ]] || fail "no window '$MAIN_TITLE' within ${ORCA_TIMEOUT}s"
+    MAIN=$(wait_window "$MAIN_TITLE") || exit 1
     # No window manager: the keyboard goes where the test puts it.
     timeout "$ORCA_TIMEOUT" xdotool windowfocus --sync "$MAIN" || fail "the main window took no focus"
 }
@@ -251,12 +220,16 @@ expect_no_speech()
     fi
 }
 
-# Clicks the main window's menu bar X pixels from its left edge: "Настройка" at 43, "Об авторе" at 124.
+# Clicks the Nth caption of the main window's menu bar (1 "Настройка", 2 "Об авторе") in its
+# middle, where it is on the screen now.
 menu_item()
 {
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$MAIN")" || fail "no geometry for the main window"
-    xdotool mousemove $((X + $1)) $((Y + 8)) click 1 || fail "could not click the menu"
+    import -window root "$E2E_DIR/screen.png" || fail "cannot take a screenshot"
+    measure_menu_bar_at "$X" "$Y" "$WIDTH"
+    measure_menu_items_at "$X" "$Y" "$WIDTH"
+    xdotool mousemove "$(menu_item_middle "$1")" $((Y + MENU_H / 2)) click 1 || fail "could not click the menu"
 }
 
 # Fails if the program printed a line other than those its Qt prints by itself under Orca:
@@ -281,7 +254,7 @@ expect_quiet_output()
         6.11.*) qt_own+="|^qt\.accessibility\.atspi: ($bridge|$bus_address)\$" ;;
         *) fail "no list of the lines Qt ${KUBREL_QT_VERSION:-?} prints by itself under Orca" ;;
     esac
-    own=$(grep -v -E -e "$qt_own" "$SCRATCH/kubrel.log" | sort | uniq -c | sort -rn | head -n 5)
+    own=$(grep -v -E -e "$qt_own" "$E2E_DIR/kubrel.log" | sort | uniq -c | sort -rn | head -n 5)
     [[ -z $own ]] || fail "the program printed lines of its own, most often:"$'\n'"$own"
 }
 

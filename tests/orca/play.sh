@@ -1,7 +1,23 @@
 #!/bin/bash
 # Played from the keyboard with Orca listening: a game by bisection to a win with every answer
-# heard as it comes, the settings panel, About closed by Escape, a guess made twice with its
-# answer heard both times, and a wrong entry; the program prints nothing of its own all along.
+# heard as it comes, the settings panel, About closed by Escape, a guess that wins at once after
+# a win, a guess made twice with its answer heard both times, and a wrong entry; the program
+# prints nothing of its own all along.
+#
+# What is heard for each way a press can end, the answer's text (with Qt 6.4 Orca 43 says
+# "notification " before it and may add a full stop):
+#   higher                     "Мое число больше, чем N"
+#   lower                      "Мое число меньше, чем N"
+#   a win                      "Ты угадал! Использованных тобой попыток: T Сыграть еще!"
+#   a win at once after a win  "Ты угадал! Использованных тобой попыток: T" (the button read
+#                              "Сыграть еще!" before the press and again after it)
+#   the first answer after a win that does not win: "ОК " before it (the button turned back)
+#   the error box              "alert kubrel", "'ENTRY' is not a valid integer value", its button
+# T counts every press that took a number, in every game. The game draws its numbers from the
+# clock; the test plans them (tests/orca/PlannedSecrets.cpp), so that every way comes in every run:
+# the first game's number is found by bisection, the second is the first guess after the win,
+# and the third lies above that guess.
+export KUBREL_SECRETS='37 50 80'
 source "$(dirname "$0")/lib.sh"
 
 start_session
@@ -46,12 +62,13 @@ while :; do
     esac
     to_entry
 done
+[[ $n == 37 ]] || fail "the first game's number was $n, not the 37 planned"
 log "won with $n in $tries tries"
 expect_answers_spoken "$presses"
 
 # The settings panel from the menu takes the focus to its check box; put away, it gives it
 # back to the button.
-menu_item 43
+menu_item 1
 expect_speech '^Обновлять строку ввода после нажатия кнопки check box (not )?checked'
 key shift+Tab
 expect_speech "^OK $BUTTON"
@@ -60,26 +77,28 @@ expect_speech "^Сыграть еще! $BUTTON"
 
 # About reads itself out when it opens; Escape closes it and the game goes on. Orca 43 reads
 # only the lines of three words or more in a dialog, so not "tarvel.example".
-menu_item 124
+menu_item 2
 expect_speech '^Об авторе dialog Это самая первая программа, +написанная мной на Ворлис Автор программы - Тарвел'
 key Escape
-within "$ORCA_TIMEOUT" bash -c '! xdotool search --onlyvisible --name "^$0\$" >/dev/null' "$ABOUT_TITLE" ||
-    fail "About is still shown after Escape"
+wait_gone "$ABOUT_TITLE"
 timeout "$ORCA_TIMEOUT" xdotool windowfocus --sync "$MAIN" || fail "the main window took no focus"
+
+# After a win the button reads "Сыграть еще!"; a guess that wins at once leaves it so, and no
+# change of it is spoken.
+to_entry
+guess 50
+tries=$((tries + 1))
+expect_answer "Ты угадал! Использованных тобой попыток: $tries"
+expect_answers_spoken "$presses"
 
 # The same guess twice: the second answer, the same text as the first, is spoken again. After a
 # win the button turns back to ОК, which comes first in the next answer.
-for n in 50 51 52; do
-    to_entry
-    guess "$n"
-    expect_answer "ОК (Мое число (больше|меньше), чем $n|Ты угадал! Использованных тобой попыток: [0-9]+ Сыграть еще!)"
-    [[ $ANSWER == *угадал* ]] || break
-done
-[[ $ANSWER != *угадал* ]] || fail "every guess won, so none could be made twice"
-first=${ANSWER#ОК }
 to_entry
-guess "$n"
-expect_answer "$first"
+guess 50
+expect_answer "ОК Мое число больше, чем 50"
+to_entry
+guess 50
+expect_answer "Мое число больше, чем 50"
 expect_answers_spoken "$presses"
 
 # The error box is read as an alert, its message with it; twice, as the entry keeps what was
@@ -92,8 +111,7 @@ for entry in abc x; do
     # Pressed before Orca has read the box's button, Return closes the box under it.
     expect_speech "^(OK|ОК) $BUTTON"
     key Return
-    within "$ORCA_TIMEOUT" bash -c '! xdotool search --onlyvisible --name "^$0\$" >/dev/null' "$ERROR_TITLE" ||
-        fail "the error box is still shown after Return"
+    wait_gone "$ERROR_TITLE"
     # There is no window manager to give the main window the focus back, so the test does, and
     # Orca follows the focus there. Orca 48 goes on asking about the closed box for a while after.
     timeout "$ORCA_TIMEOUT" xdotool windowfocus --sync "$MAIN" || fail "the main window took no focus"

@@ -5,6 +5,7 @@
 # shellcheck shell=bash disable=SC2034 # what is set here is read by the scripts that source it
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/a11y-bus.sh"
 
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Debian's own Python has the AT-SPI bindings; another one first on PATH may not.
@@ -16,9 +17,7 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM SWAYSOCK DBUS_SESSION_BUS_ADDRESS
 SWAY_DIR=
 SWAY_PID=
 KEYBOARD_PID=
-BUS_PID=
-LAUNCHER_PID=
-SERVER_LOGS+=("$E2E_DIR/sway.log" "$E2E_DIR/dbus.log" "$E2E_DIR/a11y.log")
+SERVER_LOGS+=("$E2E_DIR/sway.log")
 
 describe_state()
 {
@@ -111,25 +110,7 @@ sway_listens()
 swaymsg_quiet() { swaymsg "$@" >/dev/null 2>&1; }
 
 # A session bus of our own that carries the accessibility bus, as under a screen reader.
-start_bus()
-{
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_DIR/bus" \
-        >"$E2E_DIR/dbus.log" 2>&1 &
-    BUS_PID=$!
-    wait_until "the session bus" grep -qs . "$E2E_DIR/bus"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_DIR/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/a11y.log" 2>&1 &
-    LAUNCHER_PID=$!
-    # Qt looks for the accessibility bus once, at start.
-    wait_until "the accessibility bus" a11y_bus_answers
-}
-
-a11y_bus_answers()
-{
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1
-}
+start_bus() { start_accessibility_bus "$E2E_DIR"; }
 
 start_kubrel()
 {
