@@ -52,23 +52,39 @@ panel_seen()
     [[ $(screen_pixel $((x + 60)) $((y + 200))) != "255 255 255" ]]
 }
 
-# Sets CLOSE_BOX_X CLOSE_BOX_Y: the middle of the close box on the main window's frame, measured
-# on the screen while the window is active: the dark glyph nearest the frame's right edge on the
-# title bar's middle row.
-measure_close_box()
+# "X Y PIXEL": the middle of the close box on the main window's frame and the pixel 9 to its left
+# ("r,g,b"), where GNOME lights a box under the pointer; from one screenshot, the box found as the
+# dark glyph nearest the frame's right edge on the title bar's middle row.
+close_box_seen()
 {
     frame_geometry "$MAIN"
-    CLOSE_BOX_Y=$((WIN_Y + FRAME_TOP / 2))
+    local x y=$((WIN_Y + FRAME_TOP / 2))
     screenshot
-    CLOSE_BOX_X=$(convert "$E2E_DIR/screen.png" -crop "$((WIN_W - 2))x1+$((WIN_X + 1))+$CLOSE_BOX_Y" +repage \
+    x=$(convert "$E2E_DIR/screen.png" -crop "$((WIN_W - 2))x1+$((WIN_X + 1))+$y" +repage \
         -colorspace Gray -threshold 50% -depth 8 txt:- |
         sed -n 's/^\([0-9]*\),0: *(0.*/\1/p' |
         awk -v base=$((WIN_X + 1)) '
             NR == 1 || $1 > last + 3 { start = $1 }
             { last = $1 }
             END { if (NR) print base + int((start + last) / 2) }')
-    [[ -n $CLOSE_BOX_X ]] && ((CLOSE_BOX_X > WIN_X + WIN_W - 60)) ||
-        fail "no close box on the main window's title bar, at its right end (row $CLOSE_BOX_Y from $WIN_X to $((WIN_X + WIN_W)))"
+    [[ -n $x ]] && ((x > WIN_X + WIN_W - 60)) || return 1
+    printf '%s %s %s\n' "$x" "$y" "$(screen_pixel $((x - 9)) "$y" | tr ' ' ,)"
+}
+close_box_settled()
+{
+    local first
+    first=$(close_box_seen) || return 1
+    sleep 0.2
+    CLOSE_BOX=$(close_box_seen) && [[ $CLOSE_BOX == "$first" ]]
+}
+
+# Sets CLOSE_BOX_X CLOSE_BOX_Y CLOSE_BOX_UNLIT, measured with the pointer away from the window
+# once two looks agree: GNOME animates a window it has just mapped.
+measure_close_box()
+{
+    point_at 20 490
+    wait_until "the main window's close box at the right end of its title bar, settled" close_box_settled
+    read -r CLOSE_BOX_X CLOSE_BOX_Y CLOSE_BOX_UNLIT <<<"$CLOSE_BOX"
     log "the main window's close box at $CLOSE_BOX_X,$CLOSE_BOX_Y"
 }
 
@@ -77,10 +93,13 @@ shell_major=$(gnome-shell --version | sed -n 's/^GNOME Shell \([0-9]*\).*/\1/p')
 [[ -n $shell_major ]] || fail "gnome-shell gave no version: $(gnome-shell --version 2>&1)"
 holds_modal_parent() { ((shell_major >= 48)); }
 
-# Clicked where the pointer lit it, without moving it again.
+close_box_lit() { screenshot; [[ $(screen_pixel $((CLOSE_BOX_X - 9)) "$CLOSE_BOX_Y" | tr ' ' ,) != "$CLOSE_BOX_UNLIT" ]]; }
+
+# Clicked once GNOME lights it under the pointer, without moving the pointer again.
 click_close_box()
 {
-    wait_until "the main window's close box lit under the pointer" lit_under_pointer "$CLOSE_BOX_X" "$CLOSE_BOX_Y" 9
+    point_at "$CLOSE_BOX_X" "$CLOSE_BOX_Y"
+    wait_until "the main window's close box lit under the pointer" close_box_lit
     user_does down
     user_does up
 }
