@@ -95,11 +95,23 @@ holds_modal_parent() { ((shell_major >= 48)); }
 
 close_box_lit() { screenshot; [[ $(screen_pixel $((CLOSE_BOX_X - 9)) "$CLOSE_BOX_Y" | tr ' ' ,) != "$CLOSE_BOX_UNLIT" ]]; }
 
-# Clicked once GNOME lights it under the pointer, without moving the pointer again.
+# Clicked once GNOME lights it under the pointer, without moving the pointer again. GNOME 48 at
+# times leaves a box unlit under a pointer that came to it (seen in a fresh Debian 13 system, in
+# this test and in session.sh): pointed at again, as a user moves the mouse a little, until it lights.
+lit_once_pointed()
+{
+    local look
+    point_at "$CLOSE_BOX_X" "$CLOSE_BOX_Y"
+    for look in {1..10}; do
+        close_box_lit && return 0
+        sleep 0.1
+    done
+    log "the close box is not lit under the pointer; pointing at it again"
+    return 1
+}
 click_close_box()
 {
-    point_at "$CLOSE_BOX_X" "$CLOSE_BOX_Y"
-    wait_until "the main window's close box lit under the pointer" close_box_lit
+    wait_until "the main window's close box lit under the pointer" lit_once_pointed
     user_does down
     user_does up
 }
