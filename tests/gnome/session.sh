@@ -1,7 +1,7 @@
 #!/bin/bash
 # On GNOME's Wayland session the game runs through Xwayland: GNOME's own frames, the designed
 # place, About and the error box modal over the main window, attached to it as GNOME Shell
-# attaches a modal dialog, and closing the main window while About is up ends the game.
+# attaches a modal dialog. How it closes is in the closing table, tests/gnome/close.sh.
 source "$(dirname "$0")/headless.sh"
 source "$(dirname "$0")/../support/menu-bar.sh"
 
@@ -199,10 +199,4 @@ wait_until "the main window active again" active "$(hex_id "$MAIN")"
 wait_until "the settings panel's spot white before the click" panel_spot_white
 click_settings
 wait_until "the settings panel shown" panel_spot_covered
-
-# Closing the main window from a pager while About is up ends the game. Its own close box is
-# GNOME's to take: it holds back the pointer from a window with a dialog attached.
-open_about
-"$XCLOSE" --as-pager "$(hex_id "$MAIN")" || fail "cannot ask mutter to close the main window"
-expect_exit 0
 log "ok"

@@ -6,6 +6,7 @@ Usage:
   atspi.py wait TITLE REGEX        waits until a line matches, and prints it
   atspi.py wait-not TITLE REGEX    waits until no line matches
   atspi.py wait-active TITLE       waits until the window is the active one, the keyboard's
+  atspi.py windows PID             the titles of that program's shown windows, one a line
   atspi.py act TITLE ROLE NAME     does the first action of that shown control (press, toggle)
   atspi.py act-nowait TITLE ROLE NAME
                                    the same, for a control that opens a modal window: the
@@ -159,6 +160,19 @@ def wait_active(title):
         time.sleep(POLL)
 
 
+def windows(pid):
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is None or app.get_process_id() != int(pid):
+            continue
+        app.clear_cache()
+        for j in range(app.get_child_count()):
+            top = app.get_child_at_index(j)
+            if top is not None and shown(top):
+                print(top.get_name())
+
+
 def act(title, role, name):
     if not Atspi.Action.do_action(control_with_action(title, role, name), 0):
         raise RuntimeError(f"{role} '{name}' refused its action")
@@ -181,7 +195,8 @@ def act_nowait(title, role, name):
 
 
 COMMANDS = {"show": (show, 1), "wait": (wait, 2), "wait-not": (wait_not, 2),
-            "wait-active": (wait_active, 1), "act": (act, 3), "act-nowait": (act_nowait, 3)}
+            "wait-active": (wait_active, 1), "windows": (windows, 1),
+            "act": (act, 3), "act-nowait": (act_nowait, 3)}
 
 
 def main(argv):

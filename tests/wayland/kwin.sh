@@ -1,16 +1,12 @@
 #!/bin/bash
-# Usage: kwin.sh main|with_about|with_error|with_settings
-# KDE's compositor closes the main window as its close box, Alt+F4 and Plasma's task manager do
-# (KWin's Window::closeWindow, asked for here through KWin's scripting): the program ends at
-# once, also while the About window or the error box holds the game modally, or the settings
-# panel is shown. KWin runs nested in a private Xvfb; the game is a native Wayland client of it.
+# Usage: kwin.sh CASE, a case of tests/support/close_table.sh
+# The closing table on KDE's compositor: the main window closed as KWin's close box, Alt+F4 and
+# Plasma's task manager close it (KWin's Window::closeWindow, asked for here through KWin's
+# scripting; KWin 6.3 on sends xdg_toplevel.close). KWin runs nested in a private Xvfb; the game
+# is a native Wayland client of it, seen as a screen reader sees it.
 source "$(dirname "$0")/lib.sh"
 source "$HERE/../support/xvfb.sh"
-
-case ${1:-} in
-    main | with_about | with_error | with_settings) ;;
-    *) fail "usage: kwin.sh main|with_about|with_error|with_settings" ;;
-esac
+source "$HERE/../support/close_table.sh"
 
 if ! command -v kwin_wayland >/dev/null; then
     log "SKIP: kwin_wayland is not installed; scripts/install-deps --test brings it from Debian 13" \
@@ -51,8 +47,37 @@ start_kwin()
     export WAYLAND_DISPLAY=$KWIN_SOCKET
 }
 
+# KWin is told the modal window is over the main window, and modal where Qt speaks xdg-dialog
+# (Qt 6.8 does, Qt 6.4 knows no such protocol), though the layer holds the main window's input.
+told_modal_over_main()
+{
+    grep -q 'xdg_toplevel#[0-9]*\.set_parent(xdg_toplevel#[0-9]*)' "$E2E_DIR/kubrel.log" ||
+        fail "the modal window was not put over the main window on KWin"
+    ! grep -q 'bind([0-9]*, "xdg_wm_dialog_v1"' "$E2E_DIR/kubrel.log" ||
+        grep -q 'xdg_dialog_v1#[0-9]*\.set_modal()' "$E2E_DIR/kubrel.log" ||
+        fail "the modal window was not made modal on KWin, which offers xdg-dialog"
+}
+
+# Through the screen reader: the reply to a press that opens a modal window would wait for it.
+open_about()
+{
+    atspi act-nowait "$MAIN_TITLE" 'menu-item' 'Об авторе'
+    atspi wait "$ABOUT_TITLE" '^label\|Автор программы' >/dev/null || exit 1
+    told_modal_over_main
+}
+# An empty entry is no number.
+raise_error_box()
+{
+    atspi act-nowait "$MAIN_TITLE" 'push-button' 'ОК'
+    atspi wait "$ERROR_TITLE" '^push-button\|ОК\|' >/dev/null || exit 1
+    told_modal_over_main
+}
+show_settings() { atspi act "$MAIN_TITLE" 'menu-item' 'Настройка' || exit 1; }
+game_windows() { "$PYTHON" "$HERE/atspi.py" windows "$APP_PID"; }
+panel_seen() { "$PYTHON" "$HERE/atspi.py" show "$MAIN_TITLE" 2>/dev/null | grep -q '^check-box|'; }
+
 # What KWin's close box does to the main window, run as a KWin script.
-close_main_window()
+close_main()
 {
     cat >"$E2E_DIR/close.js" <<SCRIPT
 for (const window of workspace.windowList())
@@ -73,32 +98,6 @@ start_kwin
 # The client's side of the protocol, to see what the compositor is told of the modal windows.
 WAYLAND_DEBUG=client start_kubrel
 atspi wait "$MAIN_TITLE" '^menu-item\|Об авторе\|' >/dev/null || exit 1
-case $1 in
-    with_about)
-        atspi act-nowait "$MAIN_TITLE" 'menu-item' 'Об авторе'
-        atspi wait "$ABOUT_TITLE" '^label\|Автор программы' >/dev/null || exit 1
-        ;;
-    with_error)
-        # An empty entry is no number.
-        atspi act-nowait "$MAIN_TITLE" 'push-button' 'ОК'
-        atspi wait "$ERROR_TITLE" '^push-button\|ОК\|' >/dev/null || exit 1
-        ;;
-    with_settings)
-        atspi act "$MAIN_TITLE" 'menu-item' 'Настройка' || exit 1
-        atspi wait "$MAIN_TITLE" '^check-box\|' >/dev/null || exit 1
-        ;;
-esac
-[[ -z ${KWIN_SHOT:-} ]] || import -window root "$KWIN_SHOT"
-# KWin is told the modal window is over the main window, and modal where Qt speaks xdg-dialog
-# (Qt 6.8 does, Qt 6.4 knows no such protocol), though the layer holds the main window's input.
-if [[ $1 == with_about || $1 == with_error ]]; then
-    grep -q 'xdg_toplevel#[0-9]*\.set_parent(xdg_toplevel#[0-9]*)' "$E2E_DIR/kubrel.log" ||
-        fail "the modal window was not put over the main window on KWin"
-    ! grep -q 'bind([0-9]*, "xdg_wm_dialog_v1"' "$E2E_DIR/kubrel.log" ||
-        grep -q 'xdg_dialog_v1#[0-9]*\.set_modal()' "$E2E_DIR/kubrel.log" ||
-        fail "the modal window was not made modal on KWin, which offers xdg-dialog"
-fi
-close_main_window
-expect_exit 0
+close_row "${1:-}"
 grep -q 'kubrel: closing' "$E2E_DIR/kwin.log" || fail "KWin's script found no main window to close"
 log "ok"
