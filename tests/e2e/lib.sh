@@ -34,14 +34,6 @@ close_window() { "$XCLOSE" "$1" || fail "could not ask window $1 to close"; }
 
 focus_window() { timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$1" || fail "window $1 took no focus"; }
 
-# Sets WIN_X, WIN_Y, WIN_W, WIN_H for a window; with no frame, outer and inner are one.
-window_geometry()
-{
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")" || fail "no geometry for window $1"
-    WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
-}
-
 screenshot() { import -window root "$E2E_DIR/screen.png" || fail "cannot take a screenshot"; }
 
 # Sets MENU_H, the height of the window's menu bar, measured on a screenshot taken now.

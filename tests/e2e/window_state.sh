@@ -11,20 +11,6 @@ WM_PID=
 stop_wm() { [[ -n $WM_PID ]] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null; }
 trap 'stop_wm; cleanup' EXIT
 
-# "x y w h" of the window's outer frame: its inside on the screen with the frame openbox says it
-# added (xdotool would give the inside's place within openbox's own frame window).
-frame_of()
-{
-    local info extents left=0 right=0 top=0 bottom=0
-    info=$(xwininfo -id "$1") || fail "no geometry for window $1"
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
-    [[ -n $extents ]] && IFS=', ' read -r left right top bottom <<<"$extents"
-    awk -v l="$left" -v r="$right" -v t="$top" -v b="$bottom" '
-        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
-        END { print x - l, y - t, w + l + r, h + t + b }' <<<"$info"
-}
-
 states_of() { xprop -id "$1" _NET_WM_STATE | sed -n 's/.* = //p'; }
 
 # The frame reaches what is expected and is still there once the game has answered whatever the

@@ -58,11 +58,8 @@ main_geometry()
 # Sets CLIENT_X CLIENT_Y CLIENT_W: the main window's inside on the screen, where it is now.
 client_geometry()
 {
-    local info
-    info=$(xwininfo -id "$MAIN") || fail "no window $MAIN"
-    CLIENT_X=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
-    CLIENT_Y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
-    CLIENT_W=$(awk '/Width:/ { print $2 }' <<<"$info")
+    window_geometry "$MAIN"
+    CLIENT_X=$WIN_X CLIENT_Y=$WIN_Y CLIENT_W=$WIN_W
 }
 # The menu bar's height and the middle of its first caption, "Настройка", measured on the screen
 # once the game has drawn its inside (mutter shows the window first) and while nothing dims it;

@@ -7,6 +7,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "XWindowTool.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,18 +74,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const char* Name = argv[argc - 1];
-    char* End = nullptr;
-    const unsigned long Id = std::strtoul(Name, &End, 0);
-    if (*Name == '\0' || *End != '\0' || Id == 0) {
-        std::fprintf(stderr, "%s: not a window id: %s\n", argv[0], Name);
+    Display* Dpy = nullptr;
+    Window Target = 0;
+    if (!OpenDisplayAndWindow(argv[0], Name, Dpy, Target))
         return 2;
-    }
-    Display* Dpy = XOpenDisplay(nullptr);
-    if (!Dpy) {
-        std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
-        return 1;
-    }
-    const Window Target = static_cast<Window>(Id);
     const Status Sent = AsPager ? SendAsPager(Dpy, Target) : SendAsWindowManager(Dpy, Target, Name);
     XSync(Dpy, False);
     XCloseDisplay(Dpy);

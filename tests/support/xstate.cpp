@@ -5,6 +5,8 @@
 
 #include <X11/Xlib.h>
 
+#include "XWindowTool.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,18 +43,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s WINDOW-ID fullscreen|maximised|normal\n", argv[0]);
         return 2;
     }
-    char* End = nullptr;
-    const unsigned long Id = std::strtoul(argv[1], &End, 0);
-    if (*argv[1] == '\0' || *End != '\0' || Id == 0) {
-        std::fprintf(stderr, "%s: not a window id: %s\n", argv[0], argv[1]);
+    Display* Dpy = nullptr;
+    Window Target = 0;
+    if (!OpenDisplayAndWindow(argv[0], argv[1], Dpy, Target))
         return 2;
-    }
-    Display* Dpy = XOpenDisplay(nullptr);
-    if (!Dpy) {
-        std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
-        return 1;
-    }
-    const Window Target = static_cast<Window>(Id);
     const TAction Action = Normal ? TAction::Remove : TAction::Add;
     Status Sent = 1;
     if (FullScreen || Normal)
