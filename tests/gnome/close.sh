@@ -95,25 +95,37 @@ holds_modal_parent() { ((shell_major >= 48)); }
 
 close_box_lit() { screenshot; [[ $(screen_pixel $((CLOSE_BOX_X - 9)) "$CLOSE_BOX_Y" | tr ' ' ,) != "$CLOSE_BOX_UNLIT" ]]; }
 
-# Clicked once GNOME lights it under the pointer, without moving the pointer again. GNOME 48 at
-# times leaves a box unlit under a pointer that came to it (seen in a fresh Debian 13 system, in
-# this test and in session.sh): pointed at again, as a user moves the mouse a little, until it lights.
+# Pointed at from away, as a user moves the mouse onto it, a pixel off each time; true once GNOME
+# lights it. GNOME 48 at times leaves a box unlit under a pointer that came to it, and GNOME 43
+# at times lets a click on a newly lit box close nothing (both seen in this test and session.sh).
 lit_once_pointed()
 {
     local look
-    point_at "$CLOSE_BOX_X" "$CLOSE_BOX_Y"
+    POINTINGS=$((${POINTINGS:-0} + 1))
+    point_at 20 490
+    point_at "$((CLOSE_BOX_X - POINTINGS % 3))" "$((CLOSE_BOX_Y + POINTINGS % 2))"
     for look in {1..10}; do
         close_box_lit && return 0
         sleep 0.1
     done
-    log "the close box is not lit under the pointer; pointing at it again"
     return 1
 }
+# Clicked where it lit (or, when it does not light, where it is), and again, as a user would,
+# while the game is still there after three seconds: the click closed nothing.
 click_close_box()
 {
-    wait_until "the main window's close box lit under the pointer" lit_once_pointed
-    user_does down
-    user_does up
+    local deadline=$((SECONDS + E2E_TIMEOUT)) look
+    while :; do
+        lit_once_pointed || lit_once_pointed || log "the close box is not lit under the pointer; clicking it all the same"
+        user_does down
+        user_does up
+        for look in {1..30}; do
+            kill -0 "$APP_PID" 2>/dev/null || return 0
+            sleep 0.1
+        done
+        ((SECONDS < deadline)) || fail "clicks on the main window's close box closed nothing within ${E2E_TIMEOUT}s"
+        log "the click on the main window's close box closed nothing; clicking again"
+    done
 }
 
 close_main()
