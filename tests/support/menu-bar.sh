@@ -11,11 +11,12 @@ column_pixels()
         sed -n 's/^0,\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p'
 }
 
-# Whether the form's white shows below the menu bar of the client area at X,Y of width WIDTH on
-# the last screenshot: a window just shown may not have drawn its inside yet.
+# Whether the menu bar of the client area at X,Y of width WIDTH is drawn above the form's white on
+# the last screenshot: a window just shown may not have drawn its inside yet, or only its white.
 menu_bar_drawn_at()
 {
-    column_pixels $(($1 + $3 - 10)) "$2" 80 | awk '$2 == 255 && $3 == 255 && $4 == 255 { white = 1 } END { exit !white }'
+    column_pixels $(($1 + $3 - 10)) "$2" 80 |
+        awk '$2 == 255 && $3 == 255 && $4 == 255 { first = $1; exit } END { exit !(first >= 8 && first <= 60) }'
 }
 
 # Usage: measure_menu_bar_at X Y WIDTH, the window's client area on the screen. Sets MENU_H, the
