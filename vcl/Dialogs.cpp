@@ -151,10 +151,6 @@ private:
     QPointer<QLabel> FLabel;
 };
 
-} // namespace
-
-namespace {
-
 // Where the character after the first Count code points of Text begins, in UTF-16 units.
 qsizetype Utf16Offset(const QString& Text, std::size_t Count)
 {

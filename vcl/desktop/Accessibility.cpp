@@ -1,4 +1,4 @@
-// The roles the layer gives its objects on the accessibility bus, and Escape on modal forms.
+// The roles the layer gives its objects on the accessibility bus.
 #include "Accessibility.h"
 
 #include "ScreenReaderSpeech.h"
