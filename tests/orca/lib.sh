@@ -3,6 +3,7 @@
 # Sourced, with KUBREL naming the built game. Every wait is bounded by ORCA_TIMEOUT seconds.
 # shellcheck shell=bash disable=SC2034 # what is set here is read by the scripts that source it
 
+source "$(dirname "${BASH_SOURCE[0]}")/own-processes.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xwindows.sh"
@@ -35,7 +36,6 @@ describe_state()
 {
     log "Orca said:"
     spoken | sed 's/^/    /' >&2
-    # Orca refuses to start while a process named orca of the same user runs anywhere.
     [[ -s $E2E_DIR/orca.out ]] && { log "Orca's output:"; sed 's/^/    /' "$E2E_DIR/orca.out" >&2; }
 }
 keep_screen() { [[ -n ${DISPLAY:-} ]] && import -window root "$1"; }
@@ -188,6 +188,7 @@ expect_speech()
             return 0
         fi
         ((SECONDS < deadline)) || fail "Orca did not say /$regex/ within ${ORCA_TIMEOUT}s"
+        [[ -z $ORCA_PID ]] || kill -0 "$ORCA_PID" 2>/dev/null || fail "Orca ended before it said /$regex/"
         sleep 0.1
     done
 }
