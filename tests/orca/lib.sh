@@ -212,15 +212,6 @@ expect_answers_spoken()
     ((heard == $1)) || fail "Orca spoke $heard answers to $1 presses"
 }
 
-# Fails if Orca says something matching REGEX within a short while.
-expect_no_speech()
-{
-    sleep "${2:-1}"
-    if spoken | tail -n +$((HEARD + 1)) | grep -q -E -- "$1"; then
-        fail "Orca said /$1/, which it should not"
-    fi
-}
-
 # Clicks the Nth caption of the main window's menu bar (1 "Настройка", 2 "Об авторе") in its
 # middle, where it is on the screen now.
 menu_item()

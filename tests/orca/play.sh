@@ -117,6 +117,7 @@ for entry in abc x; do
     timeout "$ORCA_TIMEOUT" xdotool windowfocus --sync "$MAIN" || fail "the main window took no focus"
     expect_speech "^ОК $BUTTON"
 done
-sleep 1
+# Whatever the program printed on the way, it printed before it handled this last key.
+to_entry
 expect_quiet_output
 log "ok"
