@@ -18,6 +18,10 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb "$scratch" 10 1280x1024x24
+# The accessibility bus puts its socket in the runtime folder, or else at one path in the home
+# folder named after the display only, which another run's bus can take over.
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR=$scratch/runtime
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LAUNCHER=$launcher
 
 dbus-run-session -- bash -c '
