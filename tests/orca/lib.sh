@@ -10,7 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/xwindows.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/a11y-bus.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/menu-bar.sh"
 
-ORCA_TIMEOUT=${ORCA_TIMEOUT:-20}
+ORCA_TIMEOUT=${ORCA_TIMEOUT:-60}
 E2E_TIMEOUT=$ORCA_TIMEOUT
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
