@@ -11,21 +11,28 @@ ABOUT=$(wait_window "$ABOUT_TITLE") || exit 1
 [[ $ABOUT != "$MAIN" ]] || fail "the About window is not a window of its own"
 shown "$MAIN_TITLE" || fail "the main window went away behind the About window"
 
-# Modal: "Настройка" is out from under the About window, yet clicking it shows no panel. The
-# panel's spot checked is clear of the About window too.
+# Modal: "Настройка" is out from under the About window, yet clicking it shows no panel. The game
+# takes the close request sent after the click, and the keys typed after that, only once it is done
+# with the click: text shown in the entry, which the panel would cover, comes after whatever the
+# click did. The panel's spot checked is clear of the About window too.
 left=${MENU_ITEMS[0]%-*} right=${MENU_ITEMS[0]#*-}
 click_screen $(((left + right) / 2)) $((WIN_Y + MENU_H / 2))
-sleep 1
-screenshot
-[[ $(client_pixel 60 250) == "255 255 255" ]] || fail "the main window took a click while the About window was shown"
-
 close_window "$ABOUT"
 wait_gone "$ABOUT_TITLE"
 shown "$MAIN_TITLE" || fail "the main window went away with the About window"
 
 focus_window "$MAIN"
 click_edit1
-xdotool type --delay 30 abc
+xdotool type --delay 30 abcdef
+panel_spot_white() { [[ $(client_pixel 60 250) == "255 255 255" ]]; }
+deadline=$((SECONDS + E2E_TIMEOUT))
+until screenshot && entry_shows_long_text; do
+    panel_spot_white || fail "the main window took a click while the About window was shown"
+    ((SECONDS < deadline)) || fail "the entry shows no typed text within ${E2E_TIMEOUT}s"
+    sleep 0.1
+done
+panel_spot_white || fail "the main window took a click while the About window was shown"
+
 click_button1
 wait_window "$ERROR_TITLE" >/dev/null || exit 1
 xdotool key Return

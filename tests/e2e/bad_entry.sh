@@ -23,7 +23,10 @@ wait_window "$ERROR_TITLE" >/dev/null || exit 1
 xdotool key Return
 wait_gone "$ERROR_TITLE"
 
-# A number, pressed from the keyboard this time, is answered in the result line.
+# A number, pressed from the keyboard this time, is answered in the result line and brings up no
+# error box. The game takes the click and keys that come after the press only once it is done with
+# the press, and none of them while a box of its is up: once they show in the entry, any box the
+# press brought up is there to be seen.
 focus_window "$MAIN"
 screenshot
 has_ink 56 192 440 45 && fail "the result line shows something before any guess"
@@ -31,12 +34,13 @@ click_edit1
 xdotool key ctrl+a
 xdotool type --delay 30 50
 xdotool key Tab space
+click_edit1
+xdotool type --delay 30 12345
 deadline=$((SECONDS + E2E_TIMEOUT))
-until screenshot && has_ink 56 192 440 45; do
+until screenshot && has_ink 56 192 440 45 && entry_shows_long_text; do
     shown "$ERROR_TITLE" && fail "a numeric guess brought up the error box"
-    ((SECONDS < deadline)) || fail "no answer in the result line within ${E2E_TIMEOUT}s"
+    ((SECONDS < deadline)) || fail "no answer in the result line and the entry, typed into after the guess, within ${E2E_TIMEOUT}s"
     sleep 0.1
 done
-sleep 0.5
 shown "$ERROR_TITLE" && fail "a numeric guess brought up the error box"
 log "ok"

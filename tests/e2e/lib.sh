@@ -73,6 +73,10 @@ has_ink()
     [[ $mean != 1 ]]
 }
 
+# Whether Edit1 shows more than a two-digit number on the last screenshot: ink where neither that
+# nor the caret after it reaches, as typed text of five characters or more does.
+entry_shows_long_text() { has_ink $((211 + 40)) $((112 + 6)) 80 20; }
+
 client_pixel()
 {
     column_pixels $((WIN_X + $1)) $((WIN_Y + MENU_H + $2)) 1 | awk '{ print $2, $3, $4 }'

@@ -83,23 +83,22 @@ panel_spot()
 }
 panel_spot_white() { [[ $(panel_spot) == "255 255 255" ]]; }
 panel_spot_covered() { ! panel_spot_white; }
-panel_spot_is() { [[ $(panel_spot) == "$1" ]]; }
 # On the menu bar's first item, wherever the main window is now.
 click_settings()
 {
     client_geometry
     click_screen $((CLIENT_X + SETTINGS_DX)) $((CLIENT_Y + MENU_H / 2))
 }
-# Looked at for a second after a click that must do nothing: a frame each tenth of a second.
-stays()
+# Whether the entry shows more than a two-digit number: ink where neither that nor the caret
+# after it reaches, as typed text of five characters or more does.
+entry_shows_long_text()
 {
-    local what=$1 look
-    shift
-    for look in {1..10}; do
-        "$@" || fail "$what (look $look)"
-        sleep 0.1
-    done
+    local x=$((CLIENT_X + 211 + 40)) y=$((CLIENT_Y + MENU_H + 112 + 6))
+    [[ $(convert "$E2E_DIR/screen.png" -crop "80x20+$x+$y" +repage -colorspace Gray -threshold 50% \
+        -format '%[fx:mean]' info:) != 1 ]]
 }
+# Typed text shown in the entry, which the settings panel would cover, and the panel's spot white.
+typed_without_panel() { client_geometry; screenshot; entry_shows_long_text && panel_spot_white; }
 
 start_game
 [[ -z $(grep -v '^$' "$E2E_DIR/kubrel.log") ]] || fail "the program complained: $(cat "$E2E_DIR/kubrel.log")"
@@ -157,13 +156,19 @@ expect_about_centred() { wait_until "'$ABOUT_TITLE' 330x180, centred on the main
 
 open_about
 expect_about_centred "attached"
-# The main window takes no click while About is up: its spot looks the same after the click.
+# The main window takes no click while About is up. Each takes what comes after the click only
+# once it is done with the click: mutter the pointer moved onto About's close box, the game
+# About's close request and the keys typed after it. So About still has the keyboard once its
+# close box lights, and text typed once About is closed shows in the entry, which the panel would
+# cover, with the panel's spot white.
 wait_until "the main window dimmed under About" panel_spot_covered
-dimmed=$(panel_spot)
 click_settings
-stays "the main window took a click while About was up" panel_spot_is "$dimmed"
+wait_until "'$ABOUT_TITLE' settled" settled
+wait_until "'$ABOUT_TITLE''s close box lit under the pointer" lit_under_pointer $((WIN_X + WIN_W - 18)) $((WIN_Y + FRAME_TOP / 2)) 9
 active "$(hex_id "$ABOUT")" || fail "About lost the keyboard to the main window"
 close_about
+type_text abcdef
+wait_until "the text typed once About was closed shown in the entry, the settings panel's spot white (a click the main window took while About was up shows the panel over both)" typed_without_panel
 
 # Shown again, About is attached again; the user drags it by its title bar, and GNOME moves the
 # main window with it, so that shown again it is where the user left the two.
@@ -184,7 +189,6 @@ expect_about_centred "where the user moved the main window"
 close_about
 
 # The entry has the keyboard; a guess that is no number brings up the error box.
-type_text abc
 keys Tab space
 BOX=$(wait_window "$ERROR_TITLE") || exit 1
 expect_modal_over_main "$BOX" "$ERROR_TITLE"

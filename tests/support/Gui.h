@@ -1,6 +1,8 @@
 // Driving the real widgets as a user would, and reading back what they show.
 #pragma once
 
+#include "Printing.h"
+
 #include <vcl/Controls.h>
 #include <vcl/Menus.h>
 
@@ -11,7 +13,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <ostream>
 #include <vector>
 
 class QWidget;
@@ -56,9 +57,3 @@ void WithModalWindow(const std::function<void()>& Action, const std::function<vo
 
 // Runs Action; when a message box opens, calls WhileOpen, then closes it.
 void WithMessageBox(const std::function<void()>& Action, const std::function<void(QMessageBox* Box)>& WhileOpen);
-
-// Failures show texts as text, not as UTF-16 bytes.
-inline void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}

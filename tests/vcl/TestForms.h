@@ -1,6 +1,8 @@
 // Small forms for testing the layer, described in tests/vcl/forms.
 #pragma once
 
+#include "support/Printing.h"
+
 #include <vcl/ExtCtrls.h>
 #include <vcl/Forms.h>
 #include <vcl/Menus.h>

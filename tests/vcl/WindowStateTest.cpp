@@ -2,17 +2,11 @@
 // afterwards (full screen, maximised) is the window manager's to keep.
 #include "TestForms.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 #include <QTest>
 
 #include <functional>
-#include <ostream>
-
-// Failures show places and sizes, not bytes.
-static void PrintTo(const QRect& Rect, std::ostream* Out)
-{
-    *Out << Rect.width() << "x" << Rect.height() << " at " << Rect.x() << "," << Rect.y();
-}
 
 namespace {
 
@@ -32,11 +26,22 @@ const TStateCase StateCases[] = {
 
 class WindowState : public WithTestForm, public ::testing::WithParamInterface<TStateCase> {};
 
-// What the platform sends the window as it takes the state, and what that sets off, all arrives.
-void Settle()
+// Qt takes a state at once; the frame comes with the platform's answer, through the event loop, as
+// late as a busy machine makes it. Once it is there, what it set off is let through too: whatever
+// the layer posted in answer goes before an event posted after the frame came.
+void WaitForFrame(const QWidget* Window, Qt::WindowState State, const QRect& Frame)
 {
-    for (int Round = 0; Round < 5; ++Round)
-        QTest::qWait(10);
+    constexpr int HangBound = 30'000; // ms
+    const auto Taken = [&] {
+        const Qt::WindowStates Now = Window->windowState();
+        return (State == Qt::WindowNoState ? Now == State : bool(Now & State)) && Window->frameGeometry() == Frame;
+    };
+    // What the window has then is checked by the caller.
+    if (!QTest::qWaitFor(Taken, HangBound))
+        return;
+    bool Through = false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { Through = true; }, Qt::QueuedConnection);
+    static_cast<void>(QTest::qWaitFor([&] { return Through; }, HangBound));
 }
 
 } // namespace
@@ -47,13 +52,13 @@ TEST_P(WindowState, IsKeptWithTheSizeItGives)
     QWidget* Window = Form->Handle();
     ASSERT_EQ(Window->frameGeometry(), QRect(40, 30, 320, 240));
     Case.Request(Window);
-    Settle();
+    WaitForFrame(Window, Case.State, Case.Frame(Window->screen()));
     EXPECT_TRUE(Window->windowState() & Case.State) << Case.What << ": state " << Window->windowState().toInt();
     EXPECT_EQ(Window->frameGeometry(), Case.Frame(Window->screen())) << Case.What;
 
     // Back to normal, the window manager puts it where it was.
     Window->showNormal();
-    Settle();
+    WaitForFrame(Window, Qt::WindowNoState, QRect(40, 30, 320, 240));
     EXPECT_EQ(Window->windowState(), Qt::WindowNoState) << Case.What;
     EXPECT_EQ(Window->frameGeometry(), QRect(40, 30, 320, 240)) << Case.What;
 }
