@@ -40,7 +40,7 @@ check_manpage() {
   local page=$1 script=$2 out
   out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) &&
     [ -z "$out" ] || fail "man cannot render $page cleanly: $out"
-  out=$(lexgrog "$page") || fail "lexgrog finds no NAME line in $page: $out"
+  out=$(LC_ALL=C.UTF-8 lexgrog "$page") || fail "lexgrog finds no NAME line in $page: $out"
   LC_ALL=C.UTF-8 grep -qP "^\Q$page\E: \"kubrel - \\p{$script}" <<<"$out" ||
     fail "the whatis entry of $page is $out; want 'kubrel - ' and a summary in $script"
 }
