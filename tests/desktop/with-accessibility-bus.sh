@@ -5,9 +5,10 @@
 set -euo pipefail
 launcher=/usr/libexec/at-spi-bus-launcher
 fail() { echo "with-accessibility-bus: $*" >&2; exit 1; }
-[ -x "$launcher" ] || fail "$launcher is missing; install the Debian package at-spi2-core"
+source "$(dirname "$0")/../support/missing-tool.sh"
+[ -x "$launcher" ] || missing_tool "$launcher is missing; install the Debian package at-spi2-core"
 for tool in Xvfb dbus-run-session dbus-send; do
-  command -v "$tool" >/dev/null || fail "$tool is missing; install the Debian packages xvfb, dbus-daemon and dbus-bin"
+  command -v "$tool" >/dev/null || missing_tool "$tool is missing; install the Debian packages xvfb, dbus-daemon and dbus-bin"
 done
 
 source "$(dirname "$0")/../support/xvfb.sh"
@@ -19,6 +20,10 @@ cleanup() {
 trap cleanup EXIT
 start_xvfb "$scratch" 10 1280x1024x24
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LAUNCHER=$launcher
+# The launcher puts the bus's socket in the runtime folder, else in HOME's cache, which a
+# packager's check may not let it write.
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR=$scratch/runtime
 
 dbus-run-session -- bash -c '
   "$LAUNCHER" --launch-immediately &

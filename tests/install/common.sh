@@ -2,6 +2,15 @@
 set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/missing-tool.sh"
+
+# The programs a check runs besides the build's own.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || missing_tool "$tool is not installed: run scripts/install-deps --test"
+  done
+}
 
 # The name desktops know the game by; CMake's KUBREL_APP_ID, which ctest passes on.
 id=${KUBREL_APP_ID:-}

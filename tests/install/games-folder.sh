@@ -5,6 +5,7 @@
 # there. The scratch build is configured only; GAME, the game as built here, stands in for its
 # own, as what is checked is where the install puts it.
 source "$(dirname "$0")/common.sh"
+require_tools ninja
 source_dir=$1 scratch=$2 built=$3
 build=$scratch/build stage=$scratch/stage
 [ -x "$built" ] || fail "no built game at $built"

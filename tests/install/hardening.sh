@@ -11,8 +11,7 @@ built=$2 compiler=$3 flags=$4
 shift 4
 [ -x "$game" ] || fail "no packaged game at $game (install.deb unpacks it there)"
 [ -x "$built" ] || fail "no built game at $built"
-command -v hardening-check >/dev/null ||
-  fail "hardening-check is not installed (devscripts): run scripts/install-deps --test"
+require_tools hardening-check readelf
 
 # hardening-check sees FORTIFY only through checked calls (__memcpy_chk, ...). The game's
 # memcpy, memset and memmove come from the standard library's inline code, with sizes known
