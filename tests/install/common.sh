@@ -12,6 +12,10 @@ require_tools() {
   done
 }
 
+# What install.deb needs to make the .deb that the checks after it read: without them it skips,
+# and so do they.
+require_deb_tools() { require_tools dpkg-deb dpkg-shlibdeps dpkg-parsechangelog dpkg-query file; }
+
 # The name desktops know the game by; CMake's KUBREL_APP_ID, which ctest passes on.
 id=${KUBREL_APP_ID:-}
 [ -n "$id" ] || fail "KUBREL_APP_ID is not set: run this through ctest, or set it as CMakeLists.txt does"

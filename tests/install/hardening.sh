@@ -11,6 +11,7 @@ built=$2 compiler=$3 flags=$4
 shift 4
 [ -x "$game" ] || fail "no packaged game at $game (install.deb unpacks it there)"
 [ -x "$built" ] || fail "no built game at $built"
+require_deb_tools
 require_tools hardening-check readelf
 
 # hardening-check sees FORTIFY only through checked calls (__memcpy_chk, ...). The game's

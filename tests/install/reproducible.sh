@@ -5,7 +5,8 @@
 # which is what its build-id is computed over) names neither the checkout nor the build folder.
 # scripts/check-reproducible builds twice and compares the bytes.
 source "$(dirname "$0")/common.sh"
-require_tools ar dpkg-parsechangelog
+require_deb_tools
+require_tools ar
 out=$1 game=$2 src=$3 build=$4
 debs=("$out"/kubrel_*.deb)
 [ -f "${debs[0]}" ] || fail "no kubrel_*.deb in $out"
