@@ -26,23 +26,24 @@ kubrel_harden_unless_chosen(-fstack-clash-protection "-f(no-)?stack-clash-protec
 add_compile_options(-Wformat -Werror=format-security)
 check_cxx_compiler_flag(-fcf-protection KUBREL_HAS_CF_PROTECTION)
 if(KUBREL_HAS_CF_PROTECTION AND NOT CMAKE_CXX_FLAGS MATCHES "-fcf-protection=")
+  # Whether the program is marked for it is the linker's to decide: only when every object is,
+  # the system's start files and libraries too (Debian's carry no marks, so it is not).
   add_compile_options(-fcf-protection)
-  # The linker marks a program as ready for control-flow protection only when every object is,
-  # and the C start files (crt1.o, crti.o, crtn.o) of Debian 12 and 13 carry no marks: they hold
-  # no code reached by an indirect branch, so the marks are set for the whole program.
-  if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|amd64|i.86")
-    add_link_options(LINKER:-z,ibt LINKER:-z,shstk)
-  endif()
 endif()
 
 # FORTIFY needs the optimiser to see buffer sizes, and under a sanitizer it would only hide the
-# calls that the sanitizer checks better. A level the compiler or the flags set already (Ubuntu's
-# GCC by itself, Arch's and Fedora's flags) is kept: a second definition is an error.
+# calls that the sanitizer checks better. Whether the flags optimise is asked of the compiler, not
+# of the build type: a packager's None build optimises with its own flags. A level the compiler or
+# the flags set already (Ubuntu's GCC by itself, Arch's and Fedora's flags) is kept: a second
+# definition is an error. Asked again at every configure, as the flags may have changed.
 set(CMAKE_TRY_COMPILE_CONFIGURATION ${CMAKE_BUILD_TYPE})
+unset(KUBREL_FORTIFY_IN_FLAGS CACHE)
+unset(KUBREL_FLAGS_OPTIMISE CACHE)
 check_cxx_source_compiles("#ifndef _FORTIFY_SOURCE\n#error\n#endif\nint main() {}" KUBREL_FORTIFY_IN_FLAGS)
+check_cxx_source_compiles("#ifndef __OPTIMIZE__\n#error\n#endif\nint main() {}" KUBREL_FLAGS_OPTIMISE)
 unset(CMAKE_TRY_COMPILE_CONFIGURATION)
-if(NOT KUBREL_FORTIFY_IN_FLAGS AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
-  add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+if(KUBREL_FLAGS_OPTIMISE AND NOT KUBREL_FORTIFY_IN_FLAGS AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+  add_compile_definitions(_FORTIFY_SOURCE=2)
 endif()
 
 # Full RELRO: with every symbol bound at start the whole relocation table can be made read-only.

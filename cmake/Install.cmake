@@ -7,8 +7,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     GROUP_READ GROUP_EXECUTE
     WORLD_READ WORLD_EXECUTE)
 
-# Debian keeps games apart from other programs, and the package's section says it is one.
-set(KUBREL_INSTALL_GAMESDIR games)
+# Debian keeps games apart from other programs, and the package's section says it is one;
+# Fedora and Arch install them with every other program, in bin.
+set(KUBREL_INSTALL_GAMESDIR games CACHE STRING
+    "Folder under the install prefix for the game: games as Debian has it, bin as Fedora and Arch do")
 
 if(TARGET kubrel)
   install(TARGETS kubrel RUNTIME DESTINATION ${KUBREL_INSTALL_GAMESDIR})
@@ -51,27 +53,21 @@ install(FILES res/kubrel.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${KUBREL_APP_ID}.svg)
 
-# The 32 px icon comes from the very .ico the window uses, so the two never drift apart.
-find_program(KUBREL_CONVERT convert)
-if(KUBREL_CONVERT)
-  set(_kubrel_png ${CMAKE_BINARY_DIR}/data/${KUBREL_APP_ID}.png)
-  add_custom_command(
-    OUTPUT ${_kubrel_png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/data
-    # No time chunks: the PNG is the same whenever it is made.
-    COMMAND ${KUBREL_CONVERT} ${PROJECT_SOURCE_DIR}/res/MAINICON.ico
-            -define png:exclude-chunks=date,time PNG32:${_kubrel_png}
-    DEPENDS ${PROJECT_SOURCE_DIR}/res/MAINICON.ico
-    COMMENT "Converting res/MAINICON.ico to a 32x32 PNG"
-    VERBATIM)
-  add_custom_target(kubrel_icon_png ALL DEPENDS ${_kubrel_png})
-  install(FILES ${_kubrel_png}
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
-else()
-  # A player's build needs no icon file; the package set brings convert, and install.deb
-  # fails on a package without the icon.
-  message(STATUS "ImageMagick's convert is not installed: installs and packages leave out the 32x32 PNG icon (scripts/install-deps --package brings it)")
-endif()
+# The 32 px icon comes from the very .ico the window uses, so the two never drift apart; made by
+# Qt's own image code, which every build has, so every build installs the same files.
+add_executable(kubrel_icon_to_png data/icon-to-png.cpp)
+target_link_libraries(kubrel_icon_to_png PRIVATE Qt6::Gui kubrel_warnings)
+set(_kubrel_png ${CMAKE_BINARY_DIR}/data/${KUBREL_APP_ID}.png)
+add_custom_command(
+  OUTPUT ${_kubrel_png}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/data
+  COMMAND kubrel_icon_to_png ${PROJECT_SOURCE_DIR}/res/MAINICON.ico ${_kubrel_png}
+  DEPENDS ${PROJECT_SOURCE_DIR}/res/MAINICON.ico kubrel_icon_to_png
+  COMMENT "Making the 32x32 PNG icon of res/MAINICON.ico"
+  VERBATIM)
+add_custom_target(kubrel_icon_png ALL DEPENDS ${_kubrel_png})
+install(FILES ${_kubrel_png}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 
 # The changelog and the manual pages are kept plain in doc/ and compressed for installation.
 include(${CMAKE_CURRENT_LIST_DIR}/Gzip.cmake)

@@ -12,6 +12,14 @@ else()
   set(KUBREL_BUILD_TESTS OFF)
 endif()
 
+# What a test script does when a tool it runs is missing (tests/support/missing-tool.sh): skip,
+# saying which, where the suite is built because its tools were found; fail where it was asked for.
+if(KUBREL_TESTS STREQUAL "AUTO")
+  set(KUBREL_MISSING_TOOL skip)
+else()
+  set(KUBREL_MISSING_TOOL fail)
+endif()
+
 # Says that PART of the suite cannot be built without WHAT; the caller then returns. With
 # KUBREL_TESTS=ON that stops configuration, so a suite that was asked for is never cut short.
 function(kubrel_test_tools_missing part what)

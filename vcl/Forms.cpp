@@ -7,6 +7,7 @@
 #include "QtGraphics.h"
 #include "desktop/Accessibility.h"
 #include "desktop/Announcement.h"
+#include "desktop/CommandLine.h"
 #include "desktop/DecorationShadow.h"
 #include "desktop/IconReading.h"
 #include "desktop/Modality.h"
@@ -366,16 +367,22 @@ TApplication::~TApplication()
 
 void TApplication::Initialize(int& argc, char** argv)
 {
+    // The name the program was started by, a link's own name too, as Qt names it to the desktop.
+    Title = argc > 0 ? ApplicationTitleFromExeName(argv[0]) : String();
+    // Answered without a display, as a packager's or a user's terminal has none to offer.
+    const bool OwnsQt = !QApplication::instance();
+    if (OwnsQt)
+        AnswerCommandLine(ReadCommandLine(argc, argv), Title);
     PrepareAccessibility();
     // The Wayland app_id; on X11 the window class stays the executable's name, which the
     // desktop entry names as StartupWMClass. Named before Qt starts: Qt 6.11 registers the
     // program with the desktop portal under this name, and the portal refuses it once Qt has
     // read the portal's settings on that connection.
     QGuiApplication::setDesktopFileName(KUBREL_DESKTOP_FILE_NAME);
-    // The name the program was started by, a link's own name too, as Qt names it to the desktop.
-    Title = argc > 0 ? ApplicationTitleFromExeName(argv[0]) : String();
-    if (!QApplication::instance())
+    if (OwnsQt) {
         FQtApplication = OpenDisplay(argc, argv, Title);
+        RefuseLeftOver(argc, argv, Title);
+    }
     InstallAccessibility();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new TLayerStyle);

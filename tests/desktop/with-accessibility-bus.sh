@@ -5,9 +5,10 @@
 set -euo pipefail
 launcher=/usr/libexec/at-spi-bus-launcher
 fail() { echo "with-accessibility-bus: $*" >&2; exit 1; }
-[ -x "$launcher" ] || fail "$launcher is missing; install the Debian package at-spi2-core"
+source "$(dirname "$0")/../support/missing-tool.sh"
+[ -x "$launcher" ] || missing_tool "$launcher is missing; install the Debian package at-spi2-core"
 for tool in Xvfb dbus-run-session dbus-send; do
-  command -v "$tool" >/dev/null || fail "$tool is missing; install the Debian packages xvfb, dbus-daemon and dbus-bin"
+  command -v "$tool" >/dev/null || missing_tool "$tool is missing; install the Debian packages xvfb, dbus-daemon and dbus-bin"
 done
 
 source "$(dirname "$0")/../support/xvfb.sh"
@@ -18,8 +19,9 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb "$scratch" 10 1280x1024x24
-# The accessibility bus puts its socket in the runtime folder, or else at one path in the home
-# folder named after the display only, which another run's bus can take over.
+# The accessibility bus puts its socket in the runtime folder, or else in HOME's cache at a path
+# named after the display only, which another run's bus can take over and a packager's check may
+# not let it write.
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LAUNCHER=$launcher

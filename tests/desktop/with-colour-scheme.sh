@@ -14,7 +14,8 @@ fail() { echo "with-colour-scheme: $*" >&2; exit 1; }
 [ $# -ge 2 ] || fail "usage: with-colour-scheme.sh SCHEME COMMAND [ARG...]"
 scheme=$1
 shift
-command -v Xvfb >/dev/null || fail "Xvfb is missing; install the Debian package xvfb"
+source "$here/../support/missing-tool.sh"
+command -v Xvfb >/dev/null || missing_tool "Xvfb is missing; install the Debian package xvfb"
 
 scratch=$(mktemp -d)
 xvfb=
@@ -36,7 +37,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 need_plugin() {
   [ -n "$(find /usr/lib -path "*/qt6/plugins/platformthemes/$1" -print -quit 2>/dev/null)" ] ||
-    fail "Qt's platform theme $1 is missing; install the Debian package $2"
+    missing_tool "Qt's platform theme $1 is missing; install the Debian package $2"
 }
 
 kde() {
@@ -53,7 +54,7 @@ case "$scheme" in
     ;;
   qt6ct-darker)
     need_plugin libqt6ct.so qt6ct
-    [ -f /usr/share/qt6ct/colors/darker.conf ] || fail "qt6ct's darker scheme is missing; install the Debian package qt6ct"
+    [ -f /usr/share/qt6ct/colors/darker.conf ] || missing_tool "qt6ct's darker scheme is missing; install the Debian package qt6ct"
     mkdir -p "$XDG_CONFIG_HOME/qt6ct"
     cp "$here/schemes/qt6ct-darker.conf" "$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
     export QT_QPA_PLATFORMTHEME=qt6ct

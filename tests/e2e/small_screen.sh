@@ -26,7 +26,7 @@ trap 'stop_wm; cleanup' EXIT
 
 start_openbox()
 {
-    command -v openbox >/dev/null || fail "openbox is not installed: run scripts/install-deps --test"
+    require_tools openbox
     cat >"$E2E_DIR/rc.xml" <<XML
 <?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">

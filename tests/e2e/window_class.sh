@@ -3,7 +3,7 @@
 # switchers match the running game to its entry and icon.
 source "$(dirname "$0")/lib.sh"
 
-command -v xprop >/dev/null || fail "xprop is not installed: run scripts/install-deps --test"
+require_tools xprop
 entry=$(desktop_entry) || exit 1
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ -n $wm_class ]] || fail "$entry names no StartupWMClass"

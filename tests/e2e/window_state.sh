@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 [[ -x ${XSTATE:-} ]] || fail "XSTATE does not name the state helper: '${XSTATE:-}'"
-command -v openbox >/dev/null || fail "openbox is not installed: run scripts/install-deps --test"
+require_tools openbox
 
 WM_PID=
 stop_wm() { [[ -n $WM_PID ]] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null; }

@@ -2,6 +2,19 @@
 set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/missing-tool.sh"
+
+# The programs a check runs besides the build's own.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || missing_tool "$tool is not installed: run scripts/install-deps --test"
+  done
+}
+
+# What install.deb needs to make the .deb that the checks after it read: without them it skips,
+# and so do they.
+require_deb_tools() { require_tools dpkg-deb dpkg-shlibdeps dpkg-parsechangelog dpkg-query file; }
 
 # The name desktops know the game by; CMake's KUBREL_APP_ID, which ctest passes on.
 id=${KUBREL_APP_ID:-}
@@ -40,7 +53,7 @@ check_manpage() {
   local page=$1 script=$2 out
   out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) &&
     [ -z "$out" ] || fail "man cannot render $page cleanly: $out"
-  out=$(lexgrog "$page") || fail "lexgrog finds no NAME line in $page: $out"
+  out=$(LC_ALL=C.UTF-8 lexgrog "$page") || fail "lexgrog finds no NAME line in $page: $out"
   LC_ALL=C.UTF-8 grep -qP "^\Q$page\E: \"kubrel - \\p{$script}" <<<"$out" ||
     fail "the whatis entry of $page is $out; want 'kubrel - ' and a summary in $script"
 }

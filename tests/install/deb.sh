@@ -2,6 +2,7 @@
 # Usage: deb.sh BUILD_DIR OUT_DIR VERSION
 # Builds the .deb with CPack and checks its control data and contents.
 source "$(dirname "$0")/common.sh"
+require_deb_tools
 build=$1 out=$2 version=$3
 
 rm -rf "$out"

@@ -3,7 +3,7 @@
 # The packaged game carries Debian's default hardening as Debian 13 defines it: PIE, stack
 # protector, FORTIFY, full RELRO, stack clash protection and control-flow protection. Every check
 # that this release's hardening-check makes has to come out "yes", save the two below that it
-# cannot see in this game. lintian does not look for these. GAME is the game as built, before
+# cannot see in this game, and x86's control-flow marks where the system's start files lack them. lintian does not look for these. GAME is the game as built, before
 # stripping: its debug information records how each part was compiled.
 source "$(dirname "$0")/common.sh"
 game=$1/root/usr/games/kubrel
@@ -11,8 +11,8 @@ built=$2 compiler=$3 flags=$4
 shift 4
 [ -x "$game" ] || fail "no packaged game at $game (install.deb unpacks it there)"
 [ -x "$built" ] || fail "no built game at $built"
-command -v hardening-check >/dev/null ||
-  fail "hardening-check is not installed (devscripts): run scripts/install-deps --test"
+require_deb_tools
+require_tools hardening-check readelf
 
 # hardening-check sees FORTIFY only through checked calls (__memcpy_chk, ...). The game's
 # memcpy, memset and memmove come from the standard library's inline code, with sizes known
@@ -56,6 +56,33 @@ case $machine in
   *) own= foreign= ;;
 esac
 
+# On x86 the game's own code is compiled for CET, but the program is marked for it only when
+# every object linked in is, the C start files too, and that is the linker's to decide: marks
+# forced over an unmarked start file would claim a protection the program cannot keep.
+cet_aside=
+if [ -n "$own" ]; then
+  while read -r producer; do
+    last=$(grep -oE -- '-fcf-protection(=[a-z]+)?' <<<"$producer" | tail -n 1 || true)
+    [[ $last == -fcf-protection || $last == -fcf-protection=full ]] ||
+      fail "part of the game is compiled without -fcf-protection: $producer"
+  done <<<"$producers"
+  cet_marked() { readelf --notes "$1" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; }
+  unmarked=()
+  for start in Scrt1.o crti.o crtbeginS.o crtendS.o crtn.o; do
+    file=$("$compiler" -print-file-name="$start")
+    [ -f "$file" ] || fail "$compiler names no start file $start ($file)"
+    cet_marked "$file" || unmarked+=("$start")
+  done
+  if cet_marked "$game"; then
+    [ ${#unmarked[@]} -eq 0 ] ||
+      fail "the game is marked for IBT and SHSTK though these start files are not: ${unmarked[*]}; the marks were forced"
+  elif [ ${#unmarked[@]} -gt 0 ]; then
+    cet_aside="\"$own\" is left to the linker, which cannot mark the game over the unmarked ${unmarked[*]}"
+  else
+    cet_aside="\"$own\" is left to the linker, which found an unmarked object besides the start files"
+  fi
+fi
+
 report=$(hardening-check --nofortify "$game" 2>&1) || true
 echo "$report"
 # What every release's hardening-check reports; a check it no longer made would pass unseen.
@@ -72,6 +99,8 @@ while IFS= read -r line; do
       [[ $answer == yes || $answer == "unknown, no -fstack-clash-protection instructions found" ]] ||
         fail "hardening-check: $check: $answer" ;;
     "$foreign") ;; # the other architecture's
+    "$own")
+      [[ $answer == yes || -n $cet_aside ]] || fail "the packaged game lacks some hardening: $check: $answer" ;;
     *) [ "$answer" = yes ] || fail "the packaged game lacks some hardening: $check: $answer" ;;
   esac
 done <<<"$report"
@@ -80,4 +109,5 @@ for check in "${expected[@]}"; do
 done
 aside=
 [ -z "$foreign" ] || aside=", and \"$foreign\" is for another processor"
+[ -z "$cet_aside" ] || aside="$aside; $cet_aside"
 echo "hardened: hardening-check finds everything; FORTIFY and stack clash protection are told above$aside"

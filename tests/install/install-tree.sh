@@ -2,6 +2,7 @@
 # Usage: install-tree.sh BUILD_DIR STAGE_DIR
 # Installs the build into a scratch prefix and checks what a desktop needs is there.
 source "$(dirname "$0")/common.sh"
+require_tools desktop-file-validate appstreamcli identify man lexgrog
 build=$1 stage=$2
 
 rm -rf "$stage"

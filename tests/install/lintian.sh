@@ -3,6 +3,8 @@
 # Debian's own checks of the package, every one of them: not one tag, be it an error, a warning,
 # an info or a pedantic note, and no override to hide one.
 source "$(dirname "$0")/common.sh"
+require_deb_tools
+require_tools lintian
 debs=("$1"/kubrel_*.deb)
 [ -f "${debs[0]}" ] || fail "no kubrel_*.deb in $1"
 

@@ -5,6 +5,7 @@
 # QApplication's constructor. Code built as -fPIE, at the compile or at a link-time-optimised
 # link, makes such copies (docs/build-and-tests.md#link-time-optimisation).
 source "$(dirname "$0")/common.sh"
+require_tools readelf
 program=$1
 [ -x "$program" ] || fail "no built program at $program"
 copies=$(readelf -rW "$program" | awk '$3 ~ /_COPY$/ && $5 ~ /@Qt_/ { print $5 }')

@@ -5,14 +5,18 @@
 # which is what its build-id is computed over) names neither the checkout nor the build folder.
 # scripts/check-reproducible builds twice and compares the bytes.
 source "$(dirname "$0")/common.sh"
+require_deb_tools
+require_tools ar
 out=$1 game=$2 src=$3 build=$4
 debs=("$out"/kubrel_*.deb)
 [ -f "${debs[0]}" ] || fail "no kubrel_*.deb in $out"
 deb=${debs[0]}
 
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$src" log -1 --format=%ct 2>/dev/null)} ||
-  fail "cannot tell the last commit's time in $src"
-[ -n "$epoch" ] || fail "no SOURCE_DATE_EPOCH and no git history in $src"
+# As cpack chose it (cmake/CPackReproducible.cmake.in): the builder's, else the last commit's,
+# else, where git cannot read the history (none, or a checkout of another user's), the changelog's.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$src" log -1 --format=%ct 2>/dev/null)} || epoch=
+[ -n "$epoch" ] || epoch=$(dpkg-parsechangelog -l "$src/doc/changelog" -S Timestamp) ||
+  fail "no SOURCE_DATE_EPOCH, no history git can read in $src, and no changelog time"
 
 # ar's table: mode, owner/group, size, then the time as month day hh:mm year.
 while read -r mode owner _ month day hm year name; do

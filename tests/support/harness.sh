@@ -90,11 +90,13 @@ cleanup()
 trap cleanup EXIT
 trap 'fail "interrupted"' INT TERM
 
+source "$(dirname "${BASH_SOURCE[0]}")/missing-tool.sh"
+
 require_tools()
 {
     local tool
     for tool in "$@"; do
-        command -v "$tool" >/dev/null || fail "$tool is not installed: run scripts/install-deps --test"
+        command -v "$tool" >/dev/null || missing_tool "$tool is not installed: run scripts/install-deps --test"
     done
 }
 

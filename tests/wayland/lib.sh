@@ -40,7 +40,7 @@ stop_servers()
 require_tools sway swaymsg wtype grim dbus-daemon dbus-send setpriv "$PYTHON"
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi-bus-launcher is missing: run scripts/install-deps --test"
 "$PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-    fail "$PYTHON has no AT-SPI bindings: run scripts/install-deps --test"
+    missing_tool "$PYTHON has no AT-SPI bindings: run scripts/install-deps --test"
 require_game
 
 APP_ID=$(basename "$(desktop_entry)" .desktop) || exit 1
