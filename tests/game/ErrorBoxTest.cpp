@@ -5,9 +5,15 @@
 #include <vcl/desktop/Style.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -22,7 +28,104 @@ QString Repeated(const QString& Piece, qsizetype Length)
     return Text;
 }
 
+// How many of the image's pixels are at least half opaque, and how many of those are mostly red.
+struct TInk {
+    int Opaque = 0;
+    int Red = 0;
+};
+
+TInk InkOf(const QImage& Image)
+{
+    TInk Ink;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X) {
+            const QColor Colour = Image.pixelColor(X, Y);
+            if (Colour.alpha() < 128)
+                continue;
+            ++Ink.Opaque;
+            if (Colour.red() > 160 && Colour.green() < 96 && Colour.blue() < 96)
+                ++Ink.Red;
+        }
+    return Ink;
+}
+
+// An icon theme of the test's own, holding dialog-error as one file, the desktop's icon theme
+// for as long as it lives.
+class TIconTheme {
+public:
+    TIconTheme(const QString& FileName, const QByteArray& Contents)
+        : FSearchPaths(QIcon::themeSearchPaths()), FName(QIcon::themeName())
+    {
+        const QString Theme = FFolder.path() + "/kubrel-test";
+        const bool Made = QDir().mkpath(Theme + "/status");
+        QFile Index(Theme + "/index.theme");
+        QFile Icon(Theme + "/status/" + FileName);
+        if (!Made || !Index.open(QIODevice::WriteOnly) || !Icon.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot write an icon theme in " + FFolder.path().toStdString());
+        Index.write("[Icon Theme]\nName=kubrel-test\nDirectories=status\n\n"
+                    "[status]\nSize=48\nType=Scalable\nMinSize=8\nMaxSize=512\n");
+        Icon.write(Contents);
+        QIcon::setThemeSearchPaths({FFolder.path()});
+        QIcon::setThemeName("kubrel-test");
+    }
+    ~TIconTheme()
+    {
+        QIcon::setThemeSearchPaths(FSearchPaths);
+        QIcon::setThemeName(FName);
+    }
+    TIconTheme(const TIconTheme&) = delete;
+    TIconTheme& operator=(const TIconTheme&) = delete;
+
+private:
+    QTemporaryDir FFolder;
+    QStringList FSearchPaths;
+    QString FName;
+};
+
+QByteArray PngOf(const QColor& Colour)
+{
+    QImage Image(48, 48, QImage::Format_ARGB32);
+    Image.fill(Colour);
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    Buffer.open(QIODevice::WriteOnly);
+    Image.save(&Buffer, "png");
+    return Png;
+}
+
 } // namespace
+
+// The box shows a stop icon whatever the desktop's icon theme: the theme's where it can be
+// drawn, else Qt's own (an SVG theme without Qt's SVG plugins finds its icon but cannot draw it).
+TEST_F(Game, TheErrorBoxShowsAStopIconWhenTheThemeCannotDrawOne)
+{
+    const struct {
+        const char* What;
+        QString FileName;
+        QByteArray Contents;
+        bool ThemesOwn; // the theme's icon is shown: all of it the theme's green
+    } Themes[] = {
+        {"an SVG that cannot be drawn", "dialog-error.svg", "this is no SVG", false},
+        {"no dialog-error in the theme", "dialog-warning.png", PngOf(Qt::green), false},
+        {"a PNG the theme draws", "dialog-error.png", PngOf(QColor(0, 200, 0)), true},
+    };
+    for (const auto& [What, FileName, Contents, ThemesOwn] : Themes) {
+        SCOPED_TRACE(What);
+        const TIconTheme Theme(FileName, Contents);
+        Enter("abc");
+        const auto Boxes = Press();
+        ASSERT_EQ(Boxes.size(), 1u);
+        const QImage& Icon = Boxes[0].IconImage;
+        ASSERT_FALSE(Icon.isNull()) << "the box shows no icon";
+        const TInk Ink = InkOf(Icon);
+        if (ThemesOwn)
+            EXPECT_EQ(Ink.Opaque, Icon.width() * Icon.height()) << "the theme's own icon is not the one shown";
+        else {
+            EXPECT_GT(Ink.Opaque, Icon.width() * Icon.height() / 4) << "the icon is blank";
+            EXPECT_GT(Ink.Red, Ink.Opaque / 4) << "the icon shown is not Qt's red stop sign";
+        }
+    }
+}
 
 TEST_F(Game, TheErrorBoxTextIsTheMessageAsReadAndAsCopied)
 {

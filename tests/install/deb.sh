@@ -34,6 +34,12 @@ done
 
 grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$(field Recommends)" ||
   fail "Recommends lacks qt6-wayland: $(field Recommends)"
+# Qt's SVG icon engine, which draws SVG icon themes, from the package that holds it on this release.
+svg_engine=$(find /usr/lib -path '*/qt6/plugins/iconengines/libqsvgicon.so' -print -quit)
+[ -n "$svg_engine" ] || fail "Qt's SVG icon engine is not installed here (scripts/install-deps installs it)"
+holder=$(dpkg-query -S "$svg_engine" | cut -d: -f1) || fail "no package holds $svg_engine"
+grep -qE "(^|, )$holder( |,|$)" <<<"$(field Recommends)" ||
+  fail "Recommends lacks $holder, which holds Qt's SVG icon engine here: $(field Recommends)"
 
 # Every name is this release's own: a package of it, installed here, and none that only stands in
 # for another under an older name.

@@ -127,6 +127,7 @@ TShownBox ReadShownBox(QMessageBox* Box, bool CopyText)
     Shown.Box = Box;
     Shown.Over = Box->parentWidget();
     Shown.Icon = Box->icon();
+    Shown.IconImage = Box->iconPixmap().toImage();
     Shown.Modal = Box->isModal();
     Shown.Format = Box->textFormat();
     Shown.FitsScreen = Box->screen()->availableGeometry().contains(Box->frameGeometry());

@@ -7,6 +7,7 @@
 #include <vcl/Menus.h>
 
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QSize>
 #include <QString>
@@ -36,6 +37,7 @@ struct TShownBox {
     bool TextTakesFocus = true; // the text is focusable to assistive technology
     QString Copied;        // what the clipboard holds after selecting the text with the mouse and Ctrl+C
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QImage IconImage;      // the icon as the box draws it
     QStringList Buttons;
     bool Modal = false;
     Qt::TextFormat Format = Qt::AutoText;
