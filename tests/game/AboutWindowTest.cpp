@@ -46,7 +46,7 @@ TEST_F(Game, TheAboutWindowNamesTheAuthor)
 TEST_F(Game, AboutIsModalAndTheGameGoesOnAfterIt)
 {
     PlanSecret(50);
-    Guess("30");
+    TryGuess("30");
     Enter("44");
     WithModalWindow([] { Choose(Form1->N2); },
                     [](QWidget* Modal) {

@@ -1,10 +1,11 @@
 #include "GameFixture.h"
+#include "support/Description.h"
+#include "support/Ink.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -12,91 +13,152 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cmath>
+#include <algorithm>
 #include <functional>
-#include <optional>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
-const QColor White(0xFF, 0xFF, 0xFF);
-const QColor Purple(0x80, 0x00, 0x80);
-const QColor Silver(0xC0, 0xC0, 0xC0);
+// The Qt widget each described class is shown as.
+const std::map<String, const char*> QtClasses = {
+    {"TLabel", "QLabel"}, {"TEdit", "QLineEdit"}, {"TButton", "QPushButton"},
+    {"TPanel", "QFrame"}, {"TCheckBox", "QCheckBox"},
+};
 
-struct TControlRow {
-    const char* Name;
-    std::function<TControl*()> Control;
-    const char* QtClass;
-    std::function<TControl*()> Parent; // null: the window
-    QPoint Position;
-    std::optional<QSize> Size; // none: a label, as large as its text
-    const char* Face;
-    int PixelHeight;
-    bool Bold;
-    std::optional<QColor> Ink;
-    std::optional<QColor> Background;
-    bool Visible;
+// The described colours as the light scheme shows them.
+QColor Shade(const String& Name)
+{
+    if (Name == "clWindowText")
+        return QApplication::palette().color(QPalette::WindowText);
+    const std::map<String, QColor> Fixed = {
+        {"clWhite", QColor(0xFF, 0xFF, 0xFF)}, {"clPurple", QColor(0x80, 0x00, 0x80)},
+        {"clSilver", QColor(0xC0, 0xC0, 0xC0)}, {"clGreen", QColor(0x00, 0x80, 0x00)},
+    };
+    const auto Found = Fixed.find(Name);
+    if (Found == Fixed.end())
+        throw std::invalid_argument("no shade known here for the colour " + Name + "; add it");
+    return Found->second;
+}
+
+// The role each widget draws its text in.
+QPalette::ColorRole InkRole(const QWidget* Widget)
+{
+    if (qobject_cast<const QLineEdit*>(Widget))
+        return QPalette::Text;
+    if (qobject_cast<const QPushButton*>(Widget))
+        return QPalette::ButtonText;
+    return QPalette::WindowText;
+}
+
+// The value an object shows for a property: its own, or for fonts, and for a label's colour,
+// that of the nearest control it is in that gives one.
+const TDfmValue* Inherited(const TDfmObject& Object, const std::vector<const TDfmObject*>& Containers,
+                           const char* Name)
+{
+    if (const TDfmValue* Own = FindProperty(Object, Name))
+        return Own;
+    for (auto Container = Containers.rbegin(); Container != Containers.rend(); ++Container)
+        if (const TDfmValue* Given = FindProperty(**Container, Name))
+            return Given;
+    return nullptr;
+}
+
+// What each described property is checked against here, or the test that checks it.
+const std::set<String> ShownHere = {"Caption", "Checked", "Color", "FocusControl", "Font.Color",
+                                    "Font.Height", "Font.Name", "Font.Style", "Visible"};
+const std::map<String, const char*> CheckedElsewhere = {
+    {"Left", "Layout.EveryControlStandsWhereItsDescriptionPutsIt"},
+    {"Top", "Layout.EveryControlStandsWhereItsDescriptionPutsIt"},
+    {"Width", "Layout.EveryControlStandsWhereItsDescriptionPutsIt"},
+    {"Height", "Layout.EveryControlStandsWhereItsDescriptionPutsIt"},
+    {"TabOrder", "Game.TabOrderRunsFromTheEntryToTheButton"},
+    {"Menu", "Game.TheMenuBarHoldsTwoCommandsWithoutShortcuts"},
+    {"OnClick", "the tests that press buttons and choose commands"},
+    {"Font.Charset", "nothing: text is Unicode, every face gets its Cyrillic anyway"},
+    {"PixelsPerInch", "nothing: places are pixels at 96 dpi"},
 };
 
 } // namespace
 
-TEST_F(Game, TheWindowIsBuiltAsDesigned)
+TEST_F(Game, TheWindowIsBuiltAsItsDescriptionSays)
 {
     QMainWindow* Window = qobject_cast<QMainWindow*>(Form1->Handle());
     ASSERT_NE(Window, nullptr);
-    EXPECT_EQ(Window->windowTitle(), "Кубрель");
-    EXPECT_EQ(Window->frameGeometry(), QRect(177, 134, 544, 356));
-    EXPECT_EQ(Form1->ClientHandle()->palette().color(QPalette::Window), White);
+    const TDfmObject Root = CompiledDescription("TFORM1");
+    EXPECT_EQ(Window->windowTitle(), QString::fromStdString(FindProperty(Root, "Caption")->Text));
+    EXPECT_EQ(Form1->ClientHandle()->palette().color(QPalette::Window), Shade(FindProperty(Root, "Color")->Text));
 
-    const QColor Text = QApplication::palette().color(QPalette::WindowText);
-    const auto Panel = [] { return static_cast<TControl*>(Form1->Panel1); };
-    const TControlRow Rows[] = {
-        {"Label1", [] { return Form1->Label1; }, "QLabel", {}, {80, 3}, {}, "Comic Sans MS", 27, false, Purple, White, true},
-        {"Label2", [] { return Form1->Label2; }, "QLabel", {}, {113, 43}, {}, "Comic Sans MS", 27, false, Purple, White, true},
-        {"Label3", [] { return Form1->Label3; }, "QLabel", {}, {91, 115}, {}, "MS Sans Serif", 19, false, Text, White, true},
-        {"Label4", [] { return Form1->Label4; }, "QLabel", {}, {56, 192}, {}, "Comic Sans MS", 32, false, Text, White, true},
-        {"Label5", [] { return Form1->Label5; }, "QLabel", {}, {64, 272}, {}, "MS Sans Serif", 19, false, Text, White, true},
-        {"Label6", [] { return Form1->Label6; }, "QLabel", {}, {376, 272}, {}, "MS Sans Serif", 19, false, Text, White, true},
-        {"Edit1", [] { return Form1->Edit1; }, "QLineEdit", {}, {211, 112}, {}, "MS Sans Serif", 19, true, {}, {}, true},
-        {"Button1", [] { return Form1->Button1; }, "QPushButton", {}, {347, 112}, QSize(105, 33), "MS Sans Serif", 13, true, {}, {}, true},
-        {"Panel1", [] { return Form1->Panel1; }, "QFrame", {}, {56, 48}, QSize(409, 209), "MS Sans Serif", 11, false, {}, {}, false},
-        {"Button2", [] { return Form1->Button2; }, "QPushButton", Panel, {136, 128}, QSize(137, 57), "MS Sans Serif", 24, true, {}, {}, false},
-        {"CheckBox1", [] { return Form1->CheckBox1; }, "QCheckBox", {}, {80, 64}, QSize(377, 17), "MS Sans Serif", 13, true, Text, Silver, false},
+    std::set<const TComponent*> Described;
+    std::vector<const TDfmObject*> Containers{&Root};
+    const std::function<void(const TDfmObject&)> Check = [&](const TDfmObject& Object) {
+        SCOPED_TRACE(Object.Name);
+        for (const TDfmProperty& Property : Object.Properties) {
+            EXPECT_TRUE(ShownHere.contains(Property.Name) || CheckedElsewhere.contains(Property.Name))
+                << "nothing checks what " << Property.Name << " shows: add a check";
+        }
+        TComponent* Component = Form1->FindComponent(Object.Name);
+        ASSERT_NE(Component, nullptr) << "the window has no control of the described name";
+        if (auto* Control = dynamic_cast<TControl*>(Component)) {
+            QWidget* Widget = Control->Handle();
+            EXPECT_STREQ(Widget->metaObject()->className(), QtClasses.at(Object.ClassName));
+            QWidget* Parent = Containers.size() == 1
+                                  ? Form1->ClientHandle()
+                                  : dynamic_cast<TControl*>(Form1->FindComponent(Containers.back()->Name))->Handle();
+            EXPECT_EQ(Widget->parentWidget(), Parent);
+
+            const QFont Font = Widget->font();
+            EXPECT_EQ(Font.family().toStdString(), Inherited(Object, Containers, "Font.Name")->Text);
+            EXPECT_EQ(Font.pixelSize(), -Inherited(Object, Containers, "Font.Height")->Integer);
+            const std::vector<String>& Style = Inherited(Object, Containers, "Font.Style")->Items;
+            EXPECT_EQ(Font.bold(), std::find(Style.begin(), Style.end(), "fsBold") != Style.end());
+            if (const TDfmValue* Ink = FindProperty(Object, "Font.Color")) {
+                EXPECT_EQ(Widget->palette().color(InkRole(Widget)), Shade(Ink->Text));
+            }
+            // A label takes the colour of what it is on unless it is given its own.
+            const TDfmValue* Colour = Object.ClassName == "TLabel" ? Inherited(Object, Containers, "Color")
+                                                                   : FindProperty(Object, "Color");
+            if (Colour) {
+                EXPECT_EQ(Widget->palette().color(QPalette::Window), Shade(Colour->Text));
+                EXPECT_TRUE(Widget->autoFillBackground());
+            }
+            const TDfmValue* Visible = FindProperty(Object, "Visible");
+            EXPECT_EQ(Widget->isVisibleTo(Window), !Visible || Visible->Text == "True")
+                << "a control is shown unless it or one it is in is hidden";
+            const TDfmValue* Caption = FindProperty(Object, "Caption");
+            if (Caption || (!qobject_cast<QLineEdit*>(Widget) && !qobject_cast<QFrame*>(Widget))) {
+                EXPECT_EQ(Shown(Control).toStdString(), Caption ? Caption->Text : String());
+            }
+            if (const TDfmValue* Checked = FindProperty(Object, "Checked")) {
+                EXPECT_EQ(qobject_cast<QCheckBox*>(Widget)->isChecked(), Checked->Text == "True");
+            }
+            if (const TDfmValue* Buddy = FindProperty(Object, "FocusControl")) {
+                EXPECT_EQ(qobject_cast<QLabel*>(Widget)->buddy(),
+                          dynamic_cast<TControl*>(Form1->FindComponent(Buddy->Text))->Handle());
+            }
+        } else if (auto* Item = dynamic_cast<TMenuItem*>(Component)) {
+            EXPECT_EQ(Item->Handle()->text().toStdString(), FindProperty(Object, "Caption")->Text);
+        }
+        Described.insert(Component);
+        Containers.push_back(&Object);
+        for (const TDfmObject& Child : Object.Children)
+            Check(Child);
+        Containers.pop_back();
     };
-    for (const TControlRow& Row : Rows) {
-        SCOPED_TRACE(Row.Name);
-        TControl* Control = Row.Control();
-        ASSERT_NE(Control, nullptr);
-        QWidget* Widget = Control->Handle();
-        EXPECT_STREQ(Widget->metaObject()->className(), Row.QtClass);
-        QWidget* Parent = Row.Parent ? Row.Parent()->Handle() : Form1->ClientHandle();
-        EXPECT_EQ(Widget->parentWidget(), Parent);
-        EXPECT_EQ(Widget->pos(), Row.Position);
-        if (Row.Size) {
-            EXPECT_EQ(Widget->size(), *Row.Size);
-        }
-        EXPECT_EQ(Widget->font().family(), Row.Face);
-        EXPECT_EQ(Widget->font().pixelSize(), Row.PixelHeight);
-        EXPECT_EQ(Widget->font().bold(), Row.Bold);
-        if (Row.Ink) {
-            EXPECT_EQ(Widget->palette().color(QPalette::WindowText), *Row.Ink);
-        }
-        if (Row.Background) {
-            EXPECT_EQ(Widget->palette().color(QPalette::Window), *Row.Background);
-            EXPECT_TRUE(Widget->autoFillBackground());
-        }
-        EXPECT_EQ(Widget->isVisibleTo(Form1->Handle()), Row.Visible);
+    for (const TDfmObject& Object : Root.Children)
+        Check(Object);
+    for (const TComponent* Component : Form1->Components()) {
+        EXPECT_TRUE(Described.contains(Component)) << Component->Name << " is not described";
     }
 
-    // Labels follow their text; the entry's height follows its font.
-    const QFontMetricsF Prompt(Form1->Label3->Handle()->font());
-    EXPECT_EQ(Form1->Label3->Handle()->size(),
-              QSize(std::ceil(Prompt.horizontalAdvance("Введи число")), std::ceil(Prompt.height())));
-    EXPECT_EQ(Form1->Edit1->Handle()->size(), QSize(129, Form1->Edit1->Handle()->sizeHint().height()));
-
+    // What the description cannot say wrongly without these noticing.
+    EXPECT_EQ(Window->windowTitle(), "Кубрель");
     EXPECT_EQ(Shown(Form1->Button1), "ОК") << "Cyrillic O and K";
     EXPECT_EQ(Shown(Form1->Button2), "OK") << "Latin O and K";
     EXPECT_EQ(Shown(Form1->CheckBox1), "Обновлять строку ввода после нажатия кнопки");
-    EXPECT_TRUE(qobject_cast<QCheckBox*>(Form1->CheckBox1->Handle())->isChecked());
+    EXPECT_EQ(Shown(Form1->Label3), "Введи число");
     auto* Frame = qobject_cast<QFrame*>(Form1->Panel1->Handle());
     EXPECT_EQ(Frame->frameShape(), QFrame::Panel);
     EXPECT_EQ(Frame->frameShadow(), QFrame::Raised);
@@ -109,6 +171,22 @@ TEST_F(Game, TheWindowIsBuiltAsDesigned)
     EXPECT_LT(Children.indexOf(Form1->Edit1->Handle()), Children.indexOf(Form1->Panel1->Handle()));
     EXPECT_LT(Children.indexOf(Form1->Button1->Handle()), Children.indexOf(Form1->Panel1->Handle()));
     EXPECT_LT(Children.indexOf(Form1->Panel1->Handle()), Children.indexOf(Form1->CheckBox1->Handle()));
+}
+
+TEST_F(Game, TheInvitationAndWhatIsTypedAreShownWhole)
+{
+    const TShownInk Invitation = LabelInk(qobject_cast<QLabel*>(Form1->Label3->Handle()));
+    EXPECT_TRUE(Invitation.Shown.size() == Invitation.Whole.size())
+        << "\"" << Shown(Form1->Label3).toStdString() << "\" shows ink " << Invitation.Shown.width() << "x"
+        << Invitation.Shown.height() << " of " << Invitation.Whole.width() << "x" << Invitation.Whole.height();
+    // The tallest and the deepest a typed number goes, with the letters a mistyped one may hold.
+    Form1->Button1->Handle()->setFocus();
+    for (const QString& Typed : {QStringLiteral("-2147483648"), QStringLiteral("Йу"), QStringLiteral("$Fg")}) {
+        const TShownInk Entry = EntryInk(qobject_cast<QLineEdit*>(Form1->Edit1->Handle()), Typed);
+        EXPECT_TRUE(Entry.Shown.size() == Entry.Whole.size())
+            << "\"" << Typed.toStdString() << "\" shows ink " << Entry.Shown.width() << "x" << Entry.Shown.height()
+            << " of " << Entry.Whole.width() << "x" << Entry.Whole.height();
+    }
 }
 
 TEST_F(Game, TheMenuBarHoldsTwoCommandsWithoutShortcuts)
