@@ -35,7 +35,7 @@ QColor Shade(const String& Name)
         return QApplication::palette().color(QPalette::WindowText);
     const std::map<String, QColor> Fixed = {
         {"clWhite", QColor(0xFF, 0xFF, 0xFF)}, {"clPurple", QColor(0x80, 0x00, 0x80)},
-        {"clSilver", QColor(0xC0, 0xC0, 0xC0)}, {"clGreen", QColor(0x00, 0x80, 0x00)},
+        {"clSilver", QColor(0xC0, 0xC0, 0xC0)},
     };
     const auto Found = Fixed.find(Name);
     if (Found == Fixed.end())
@@ -55,15 +55,26 @@ QPalette::ColorRole InkRole(const QWidget* Widget)
 
 // The value an object shows for a property: its own, or for fonts, and for a label's colour,
 // that of the nearest control it is in that gives one.
-const TDfmValue* Inherited(const TDfmObject& Object, const std::vector<const TDfmObject*>& Containers,
+const TDfmValue& Inherited(const TDfmObject& Object, const std::vector<const TDfmObject*>& Containers,
                            const char* Name)
 {
     if (const TDfmValue* Own = FindProperty(Object, Name))
-        return Own;
+        return *Own;
     for (auto Container = Containers.rbegin(); Container != Containers.rend(); ++Container)
         if (const TDfmValue* Given = FindProperty(**Container, Name))
-            return Given;
-    return nullptr;
+            return *Given;
+    throw std::invalid_argument(Object.Name + " inherits " + Name + " from nothing described; describe it on the form");
+}
+
+// Hidden when it or one it is in is described hidden.
+bool DescribedVisible(const TDfmObject& Object, const std::vector<const TDfmObject*>& Containers)
+{
+    const auto Hidden = [](const TDfmObject& O) {
+        const TDfmValue* Visible = FindProperty(O, "Visible");
+        return Visible && Visible->Text == "False";
+    };
+    return !Hidden(Object) && std::none_of(Containers.begin(), Containers.end(),
+                                           [&](const TDfmObject* Container) { return Hidden(*Container); });
 }
 
 // What each described property is checked against here, or the test that checks it.
@@ -103,30 +114,32 @@ TEST_F(Game, TheWindowIsBuiltAsItsDescriptionSays)
         ASSERT_NE(Component, nullptr) << "the window has no control of the described name";
         if (auto* Control = dynamic_cast<TControl*>(Component)) {
             QWidget* Widget = Control->Handle();
-            EXPECT_STREQ(Widget->metaObject()->className(), QtClasses.at(Object.ClassName));
+            const auto QtClass = QtClasses.find(Object.ClassName);
+            ASSERT_NE(QtClass, QtClasses.end()) << "no Qt class known here for " << Object.ClassName << "; add it";
+            EXPECT_STREQ(Widget->metaObject()->className(), QtClass->second);
             QWidget* Parent = Containers.size() == 1
                                   ? Form1->ClientHandle()
                                   : dynamic_cast<TControl*>(Form1->FindComponent(Containers.back()->Name))->Handle();
             EXPECT_EQ(Widget->parentWidget(), Parent);
 
             const QFont Font = Widget->font();
-            EXPECT_EQ(Font.family().toStdString(), Inherited(Object, Containers, "Font.Name")->Text);
-            EXPECT_EQ(Font.pixelSize(), -Inherited(Object, Containers, "Font.Height")->Integer);
-            const std::vector<String>& Style = Inherited(Object, Containers, "Font.Style")->Items;
+            EXPECT_EQ(Font.family().toStdString(), Inherited(Object, Containers, "Font.Name").Text);
+            const int Height = Inherited(Object, Containers, "Font.Height").Integer;
+            ASSERT_LT(Height, 0) << "only a character height, which is negative, is checked here";
+            EXPECT_EQ(Font.pixelSize(), -Height);
+            const std::vector<String>& Style = Inherited(Object, Containers, "Font.Style").Items;
             EXPECT_EQ(Font.bold(), std::find(Style.begin(), Style.end(), "fsBold") != Style.end());
             if (const TDfmValue* Ink = FindProperty(Object, "Font.Color")) {
                 EXPECT_EQ(Widget->palette().color(InkRole(Widget)), Shade(Ink->Text));
             }
             // A label takes the colour of what it is on unless it is given its own.
-            const TDfmValue* Colour = Object.ClassName == "TLabel" ? Inherited(Object, Containers, "Color")
+            const TDfmValue* Colour = Object.ClassName == "TLabel" ? &Inherited(Object, Containers, "Color")
                                                                    : FindProperty(Object, "Color");
             if (Colour) {
                 EXPECT_EQ(Widget->palette().color(QPalette::Window), Shade(Colour->Text));
                 EXPECT_TRUE(Widget->autoFillBackground());
             }
-            const TDfmValue* Visible = FindProperty(Object, "Visible");
-            EXPECT_EQ(Widget->isVisibleTo(Window), !Visible || Visible->Text == "True")
-                << "a control is shown unless it or one it is in is hidden";
+            EXPECT_EQ(Widget->isVisibleTo(Window), DescribedVisible(Object, Containers));
             const TDfmValue* Caption = FindProperty(Object, "Caption");
             if (Caption || (!qobject_cast<QLineEdit*>(Widget) && !qobject_cast<QFrame*>(Widget))) {
                 EXPECT_EQ(Shown(Control).toStdString(), Caption ? Caption->Text : String());
