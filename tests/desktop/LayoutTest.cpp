@@ -60,7 +60,7 @@ TEST_F(Layout, EveryControlStandsWhereItsDescriptionPutsIt)
                   QRect(*IntegerProperty(Root, "Left"), *IntegerProperty(Root, "Top"), *IntegerProperty(Root, "Width"),
                         *IntegerProperty(Root, "Height")))
             << Root.Name;
-        ForEachDescribed(Root, [&](const TDfmObject& Object, const TDfmObject&) {
+        ForEachDescribed(Root, [&](const TDfmObject& Object) {
             auto* Control = dynamic_cast<TControl*>(Form->FindComponent(Object.Name));
             if (!Control || !IntegerProperty(Object, "Left"))
                 return;

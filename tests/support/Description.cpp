@@ -28,11 +28,10 @@ std::optional<int> IntegerProperty(const TDfmObject& Object, const char* Name)
     return Value->Integer;
 }
 
-void ForEachDescribed(const TDfmObject& Object,
-                      const std::function<void(const TDfmObject& Described, const TDfmObject& Container)>& Visit)
+void ForEachDescribed(const TDfmObject& Object, const std::function<void(const TDfmObject&)>& Visit)
 {
     for (const TDfmObject& Child : Object.Children) {
-        Visit(Child, Object);
+        Visit(Child);
         ForEachDescribed(Child, Visit);
     }
 }

@@ -14,6 +14,5 @@ TDfmObject CompiledDescription(const char* ResourceName);
 const TDfmValue* FindProperty(const TDfmObject& Object, const char* Name);
 std::optional<int> IntegerProperty(const TDfmObject& Object, const char* Name);
 
-// Visits every object nested in Object, each before its own children, with the one it is in.
-void ForEachDescribed(const TDfmObject& Object,
-                      const std::function<void(const TDfmObject& Described, const TDfmObject& Container)>& Visit);
+// Visits every object nested in Object, each before its own children.
+void ForEachDescribed(const TDfmObject& Object, const std::function<void(const TDfmObject&)>& Visit);

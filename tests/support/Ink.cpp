@@ -102,7 +102,8 @@ TShownInk EntryInk(QLineEdit* Entry, const QString& Text)
     Entry->setText(Kept);
     const QColor Paper = Entry->palette().color(QPalette::Base);
     const QColor Ink = Entry->palette().color(QPalette::Text);
-    return {ChangedBox(Empty, Filled), InkBox(FreeText(Text, Entry->font(), Ink, Paper, Entry->devicePixelRatioF()), Paper)};
+    return {ChangedBox(Empty, Filled),
+            InkBox(FreeText(Text, Entry->font(), Ink, Paper, Entry->devicePixelRatioF()), Paper)};
 }
 
 namespace {
