@@ -1,5 +1,5 @@
 // What assistive technology learns of the main window through Qt's accessibility interfaces.
-#include "Windows.h"
+#include "DesktopGame.h"
 
 #include <vcl/FormReader.h>
 
@@ -30,7 +30,7 @@ std::vector<QAccessibleInterface*> Related(TControl* Control, QAccessible::Relat
     return Result;
 }
 
-class Accessibility : public GameWindows {};
+class Accessibility : public DesktopGame {};
 
 } // namespace
 
@@ -68,7 +68,7 @@ TEST_F(Accessibility, ThePromptGivesNoKeyboardShortcut)
 
 TEST_F(Accessibility, WhatTheControlsShowIsWhatTheyAreCalled)
 {
-    Guess(LowestNumber);
+    Play(LowestNumber);
     Attempts = 41;
     Win();
     Choose(Form1->N1);

@@ -2,7 +2,7 @@
 // announced as a change of that label's name, and each answer once, as a notification shown
 // (Qt 6.4, which has no announcement) or as an announcement (Qt 6.8). Qt tells only while
 // something listens, so this runs under with-accessibility-bus.sh.
-#include "Windows.h"
+#include "DesktopGame.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -32,11 +32,11 @@ void Listen(QAccessibleEvent* Event)
                      Interface ? Interface->role() : QAccessible::NoRole, Message});
 }
 
-class Announcements : public GameWindows {
+class Announcements : public DesktopGame {
 protected:
     void SetUp() override
     {
-        GameWindows::SetUp();
+        DesktopGame::SetUp();
         ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }))
             << "no assistive technology listens: run this through tests/desktop/with-accessibility-bus.sh";
         Heard.clear();
@@ -46,7 +46,7 @@ protected:
     void TearDown() override
     {
         QAccessible::installUpdateHandler(FPrevious);
-        GameWindows::TearDown();
+        DesktopGame::TearDown();
     }
 
     // The names announced for Control, in order.
@@ -80,16 +80,16 @@ private:
 
 TEST_F(Announcements, EachEvaluatedGuessAnnouncesTheNewResultLine)
 {
-    Guess("-5");
+    Play("-5");
     EXPECT_EQ(NamesAnnounced(Form1->Label4), QStringList{"Мое число больше, чем -5"});
     Heard.clear();
-    Guess("100");
+    Play("100");
     EXPECT_EQ(NamesAnnounced(Form1->Label4), QStringList{"Мое число меньше, чем 100"});
 }
 
 TEST_F(Announcements, AWinAnnouncesTheResultAndTheCount)
 {
-    Guess("-5");
+    Play("-5");
     Heard.clear();
     Win();
     EXPECT_EQ(NamesAnnounced(Form1->Label4), QStringList{"       Ты угадал!"});
@@ -99,16 +99,16 @@ TEST_F(Announcements, AWinAnnouncesTheResultAndTheCount)
 
 TEST_F(Announcements, AGuessMadeTwiceTellsItsAnswerAgain)
 {
-    Guess("-5");
+    Play("-5");
     Heard.clear();
-    Guess("-5");
+    Play("-5");
     EXPECT_EQ(AnswersTold(), QStringList{"Мое число больше, чем -5"});
     EXPECT_EQ(Shown(Form1->Label4), "Мое число больше, чем -5");
 }
 
 TEST_F(Announcements, ARefusedEntryAnnouncesNoResultAndTellsNoAnswer)
 {
-    Guess("-5");
+    Play("-5");
     Heard.clear();
     QTest::keyClick(Form1->Edit1->Handle(), Qt::Key_A, Qt::ControlModifier);
     TypeText(Form1->Edit1, "abc");
@@ -121,10 +121,10 @@ TEST_F(Announcements, ARefusedEntryAnnouncesNoResultAndTellsNoAnswer)
 
 TEST_F(Announcements, EachAnswerIsToldOnceWithoutDrawingOrTakingTheFocus)
 {
-    Guess("-5");
+    Play("-5");
     Heard.clear();
     QWidget* const Focused = QApplication::focusWidget();
-    Guess("100");
+    Play("100");
     EXPECT_EQ(AnswersTold(), QStringList{"Мое число меньше, чем 100"});
     EXPECT_EQ(QApplication::focusWidget(), Focused);
     // A notification that carries it, where there is one, draws nothing.
@@ -138,7 +138,7 @@ TEST_F(Announcements, EachAnswerIsToldOnceWithoutDrawingOrTakingTheFocus)
 
 TEST_F(Announcements, AWinIsOneAnswerOfTheLinesAndTheButtonInTheOrderTheyChanged)
 {
-    Guess("-5");
+    Play("-5");
     Heard.clear();
     Win();
     EXPECT_EQ(AnswersTold(), QStringList{"Ты угадал! Использованных тобой попыток: 2 Сыграть еще!"});

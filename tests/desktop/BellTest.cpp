@@ -2,7 +2,7 @@
 // window system's bell rings. Watched from a connection of its own to the X server, so this runs
 // on a virtual X display (under with-accessibility-bus.sh, the bridge on as well).
 #include "BellWatch.h"
-#include "Windows.h"
+#include "DesktopGame.h"
 
 #include <QGuiApplication>
 
@@ -12,7 +12,7 @@ constexpr qsizetype Bound = 32767;
 
 } // namespace
 
-TEST_F(GameWindows, WhatDoesNotFitTheEntryRingsTheBellAndTheStartIsKept)
+TEST_F(DesktopGame, WhatDoesNotFitTheEntryRingsTheBellAndTheStartIsKept)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run through tests/desktop/with-accessibility-bus.sh";
     TBellWatch Bells;
@@ -34,6 +34,6 @@ TEST_F(GameWindows, WhatDoesNotFitTheEntryRingsTheBellAndTheStartIsKept)
     // The game still answers: the entry is refused, and a guess after it is taken.
     const auto Boxes = WithMessageBoxes([] { ClickOn(Form1->Button1); });
     ASSERT_EQ(Boxes.size(), 1u);
-    Guess("50");
+    Play("50");
     EXPECT_EQ(Attempts, 1);
 }

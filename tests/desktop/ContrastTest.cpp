@@ -1,7 +1,7 @@
 // Every text of every window reads against what is drawn behind it, under the desktop colour
 // scheme the test runs in (with-colour-scheme.sh sets it up): measured on the screen's pixels.
-#include "Ink.h"
-#include "Windows.h"
+#include "DesktopGame.h"
+#include "support/Ink.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -169,17 +169,17 @@ QPalette OppositePalette()
     return Dark;
 }
 
-class Contrast : public GameWindows {
+class Contrast : public DesktopGame {
 protected:
     void SetUp() override
     {
         ASSERT_FALSE(Scheme.isEmpty()) << "run through tests/desktop/with-colour-scheme.sh SCHEME";
-        GameWindows::SetUp();
+        DesktopGame::SetUp();
     }
 
     void TearDown() override
     {
-        GameWindows::TearDown();
+        DesktopGame::TearDown();
         QApplication::setPalette(FSchemePalette);
     }
 

@@ -1,5 +1,5 @@
 // The faces the form descriptions name, as drawn on Linux: present, and with every letter shown.
-#include "Windows.h"
+#include "DesktopGame.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -15,7 +15,7 @@ const std::map<String, QString> ChosenFamily = {
     {"Comic Sans MS", "Comfortaa"},
 };
 
-class Fonts : public GameWindows {
+class Fonts : public DesktopGame {
 protected:
     // Every control of both windows with each text it has shown while a game was played to a win.
     static std::map<TControl*, QStringList> PlayedTexts()
@@ -31,9 +31,9 @@ protected:
         Record();
         Form1->Edit1->Text = "-0123456789";
         Record();
-        Guess(LowestNumber);
+        Play(LowestNumber);
         Record();
-        Guess(HighestNumber);
+        Play(HighestNumber);
         Record();
         Attempts = 2147483646;
         Win();

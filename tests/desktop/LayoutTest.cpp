@@ -1,19 +1,16 @@
 // The windows' geometry as designed, in device-independent pixels, on whatever screen density
 // QT_SCALE_FACTOR gives; and their text whole, scaled with the screen, each label clear of the
 // others and inside its window even with the longest texts the game can show.
-#include "Ink.h"
-#include "Windows.h"
+#include "DesktopGame.h"
+#include "support/Description.h"
+#include "support/Ink.h"
 
-#include <vcl/FormDescription.h>
-
-#include <QFile>
 #include <QLabel>
 #include <QStyle>
 #include <QTest>
 
 #include <functional>
 #include <limits>
-#include <optional>
 
 namespace {
 
@@ -24,37 +21,11 @@ qreal AskedDensity()
     return Ok ? Factor : 1.0;
 }
 
-TDfmObject Description(const char* ResourceName)
-{
-    QFile Resource(QStringLiteral(":/") + ResourceName);
-    if (!Resource.open(QIODevice::ReadOnly))
-        throw Exception(String("the description ") + ResourceName + " is not compiled in");
-    const QByteArray Text = Resource.readAll();
-    return ParseFormDescription(std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())),
-                                ResourceName);
-}
-
-std::optional<int> Property(const TDfmObject& Object, const char* Name)
-{
-    for (const TDfmProperty& P : Object.Properties)
-        if (P.Name == Name && P.Value.Kind == TDfmValue::TKind::Integer)
-            return P.Value.Integer;
-    return std::nullopt;
-}
-
-void ForEachDescribed(const TDfmObject& Object, const std::function<void(const TDfmObject&)>& Visit)
-{
-    for (const TDfmObject& Child : Object.Children) {
-        Visit(Child);
-        ForEachDescribed(Child, Visit);
-    }
-}
-
-class Layout : public GameWindows {
+class Layout : public DesktopGame {
 protected:
     void SetUp() override
     {
-        GameWindows::SetUp();
+        DesktopGame::SetUp();
         Form2->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2->Handle()));
     }
@@ -63,9 +34,9 @@ protected:
     static void WithEachLongestText(const std::function<void(const char* State)>& Check)
     {
         Check("at the start");
-        Guess(LowestNumber);
+        Play(LowestNumber);
         Check("after the lowest guess");
-        Guess(HighestNumber);
+        Play(HighestNumber);
         Check("after the highest guess");
         Attempts = 2147483646;
         Win();
@@ -84,24 +55,24 @@ TEST_F(Layout, TheWindowsAreDrawnAtTheAskedDensity)
 TEST_F(Layout, EveryControlStandsWhereItsDescriptionPutsIt)
 {
     for (TForm* Form : std::initializer_list<TForm*>{Form1, Form2}) {
-        const TDfmObject Root = Description(Form == Form1 ? "TFORM1" : "TFORM2");
+        const TDfmObject Root = CompiledDescription(Form == Form1 ? "TFORM1" : "TFORM2");
         EXPECT_EQ(Form->Handle()->frameGeometry(),
-                  QRect(*Property(Root, "Left"), *Property(Root, "Top"), *Property(Root, "Width"),
-                        *Property(Root, "Height")))
+                  QRect(*IntegerProperty(Root, "Left"), *IntegerProperty(Root, "Top"), *IntegerProperty(Root, "Width"),
+                        *IntegerProperty(Root, "Height")))
             << Root.Name;
         ForEachDescribed(Root, [&](const TDfmObject& Object) {
             auto* Control = dynamic_cast<TControl*>(Form->FindComponent(Object.Name));
-            if (!Control || !Property(Object, "Left"))
+            if (!Control || !IntegerProperty(Object, "Left"))
                 return;
             const QRect Geometry = Control->Handle()->geometry();
-            EXPECT_EQ(Geometry.topLeft(), QPoint(*Property(Object, "Left"), *Property(Object, "Top")))
+            EXPECT_EQ(Geometry.topLeft(), QPoint(*IntegerProperty(Object, "Left"), *IntegerProperty(Object, "Top")))
                 << Object.Name;
             // Labels take their text's size and an entry its font's height; the rest keep theirs.
             if (Object.ClassName == "TLabel")
                 return;
-            EXPECT_EQ(Geometry.width(), *Property(Object, "Width")) << Object.Name;
+            EXPECT_EQ(Geometry.width(), *IntegerProperty(Object, "Width")) << Object.Name;
             if (Object.ClassName != "TEdit") {
-                EXPECT_EQ(Geometry.height(), *Property(Object, "Height")) << Object.Name;
+                EXPECT_EQ(Geometry.height(), *IntegerProperty(Object, "Height")) << Object.Name;
             }
         });
     }
@@ -174,7 +145,7 @@ TEST_F(Layout, EveryButtonAndTheCheckBoxHaveRoomForTheirText)
     for (TControl* Control : std::initializer_list<TControl*>{Form1->Button1, Form1->Button2, Form1->CheckBox1})
         Check(Control);
     ClickOn(Form1->Button2);
-    Guess(LowestNumber);
+    Play(LowestNumber);
     Win();
     Check(Form1->Button1);
     EXPECT_LE(Form1->Edit1->Handle()->sizeHint().height(), Form1->Edit1->Handle()->height());

@@ -1,6 +1,6 @@
 // On a small screen each window stays where designed if it fits and is otherwise moved the least
 // that brings it whole onto the screen, at its designed size.
-#include "Windows.h"
+#include "DesktopGame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,7 +30,7 @@ const TScreenCase& CaseForThisScreen()
                     std::to_string(Screen.height()) + ": run this test with one of the screen files beside it");
 }
 
-class SmallScreen : public GameWindows {};
+class SmallScreen : public DesktopGame {};
 
 } // namespace
 

@@ -1,6 +1,6 @@
 // What the start brings into the process: of Qt's image plugins only the one that reads the icon,
 // and the icon still set for every window.
-#include "Windows.h"
+#include "DesktopGame.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,7 +23,7 @@ std::set<QString> LoadedFrom(const QString& Part)
     return Names;
 }
 
-class StartupLoads : public GameWindows {};
+class StartupLoads : public DesktopGame {};
 
 } // namespace
 

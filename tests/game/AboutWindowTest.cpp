@@ -1,3 +1,4 @@
+#include "Described.h"
 #include "GameFixture.h"
 
 #include <QApplication>
@@ -6,47 +7,34 @@
 #include <QTest>
 #include <QWindow>
 
+#include <utility>
+
 TEST_F(Game, TheAboutWindowNamesTheAuthor)
 {
     QWidget* Window = Form2->Handle();
     EXPECT_FALSE(Window->isVisible()) << "created hidden";
     EXPECT_EQ(Window->windowTitle(), "Об авторе");
-    EXPECT_EQ(Window->frameGeometry(), QRect(345, 177, 330, 180));
+    ExpectBuiltAsDescribed(Form2, "TFORM2");
 
-    struct TRow {
-        TLabel* Label;
-        QPoint Position;
-        const char* Text;
-        int PixelHeight;
-        bool Bold;
-        QColor Ink;
+    // The texts as written, which a wrong description would not show.
+    const std::pair<TLabel*, const char*> Texts[] = {
+        {Form2->Label1, "Это самая первая программа,"},
+        {Form2->Label2, "  написанная мной на Ворлис"},
+        {Form2->Label3, "Автор программы - Тарвел"},
+        {Form2->Label4, "tarvel.example"},
     };
-    const QColor Text = QApplication::palette().color(QPalette::WindowText);
-    const QColor Green(0x00, 0x80, 0x00);
-    const TRow Rows[] = {
-        {Form2->Label1, {5, 8}, "Это самая первая программа,", 21, true, Text},
-        {Form2->Label2, {5, 40}, "  написанная мной на Ворлис", 21, true, Text},
-        {Form2->Label3, {24, 88}, "Автор программы - Тарвел", 16, false, Green},
-        {Form2->Label4, {72, 120}, "tarvel.example", 16, false, Green},
-    };
-    for (const TRow& Row : Rows) {
-        SCOPED_TRACE(Row.Text);
-        auto* Label = qobject_cast<QLabel*>(Row.Label->Handle());
-        ASSERT_NE(Label, nullptr);
-        EXPECT_EQ(Label->text(), Row.Text);
-        EXPECT_EQ(Label->pos(), Row.Position);
-        EXPECT_EQ(Label->font().family(), "Comic Sans MS");
-        EXPECT_EQ(Label->font().pixelSize(), Row.PixelHeight);
-        EXPECT_EQ(Label->font().bold(), Row.Bold);
-        EXPECT_EQ(Label->palette().color(QPalette::WindowText), Row.Ink);
-        EXPECT_EQ(Label->textInteractionFlags(), Qt::NoTextInteraction) << "plain text, not a link";
+    for (const auto& [Label, Text] : Texts) {
+        SCOPED_TRACE(Text);
+        EXPECT_EQ(Shown(Label), Text);
+        EXPECT_EQ(qobject_cast<QLabel*>(Label->Handle())->textInteractionFlags(), Qt::NoTextInteraction)
+            << "plain text, not a link";
     }
 }
 
 TEST_F(Game, AboutIsModalAndTheGameGoesOnAfterIt)
 {
     PlanSecret(50);
-    Guess("30");
+    TryGuess("30");
     Enter("44");
     WithModalWindow([] { Choose(Form1->N2); },
                     [](QWidget* Modal) {

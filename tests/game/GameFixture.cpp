@@ -57,7 +57,7 @@ std::vector<TShownBox> Game::Press()
     return WithMessageBoxes([] { ClickOn(Form1->Button1); });
 }
 
-std::vector<TShownBox> Game::Guess(const QString& Text)
+std::vector<TShownBox> Game::TryGuess(const QString& Text)
 {
     Enter(Text);
     return Press();

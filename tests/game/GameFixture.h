@@ -20,7 +20,8 @@ protected:
     static void Enter(const QString& Text);
     // Presses Button1 with the mouse; returns the message boxes the press brought up.
     static std::vector<TShownBox> Press();
-    static std::vector<TShownBox> Guess(const QString& Text);
+    // Enters Text and presses Button1; returns the message boxes the press brought up.
+    static std::vector<TShownBox> TryGuess(const QString& Text);
     // Makes the next draw of the secret give Value.
     static void PlanSecret(int Value);
 

@@ -29,7 +29,7 @@ TEST_F(Game, EachGuessIsAnsweredWithTheNumberAsConverted)
     int Converted = 0;
     for (const auto& [Typed, Answer] : Cases) {
         SCOPED_TRACE(Typed.toStdString());
-        EXPECT_TRUE(Guess(Typed).empty());
+        EXPECT_TRUE(TryGuess(Typed).empty());
         EXPECT_EQ(ResultLine(), Answer);
         EXPECT_EQ(CountCaption(), "") << "a hint changes only the result line";
         EXPECT_EQ(CountNumber(), "");
@@ -44,7 +44,7 @@ TEST_F(Game, EachGuessIsAnsweredWithTheNumberAsConverted)
 TEST_F(Game, AHitAtTheFirstGuessCountsOne)
 {
     PlanSecret(37);
-    EXPECT_TRUE(Guess("37").empty());
+    EXPECT_TRUE(TryGuess("37").empty());
     EXPECT_EQ(ResultLine(), WinLine);
     EXPECT_EQ(CountCaption(), CountLine);
     EXPECT_EQ(CountNumber(), "1");
@@ -59,13 +59,13 @@ TEST_F(Game, TheCountRunsOnAcrossGames)
 {
     PlanSecret(50);
     PlanSecret(20);
-    Guess("0");
-    Guess("99");
-    Guess("50");
+    TryGuess("0");
+    TryGuess("99");
+    TryGuess("50");
     EXPECT_EQ(ResultLine(), WinLine);
     EXPECT_EQ(CountNumber(), "3");
-    Guess("0");
-    Guess("20");
+    TryGuess("0");
+    TryGuess("20");
     EXPECT_EQ(ResultLine(), WinLine);
     EXPECT_EQ(CountNumber(), "5") << "the count is of every guess since the program started";
     EXPECT_EQ(ClockReadings, 3);
@@ -75,11 +75,11 @@ TEST_F(Game, ThePressAfterAHitBlanksTheLinesAndPlaysOn)
 {
     PlanSecret(10);
     PlanSecret(80);
-    Guess("10");
+    TryGuess("10");
     ASSERT_EQ(ButtonCaption(), "Сыграть еще!");
     ASSERT_EQ(Secret, 80);
 
-    EXPECT_TRUE(Guess("20").empty());
+    EXPECT_TRUE(TryGuess("20").empty());
     EXPECT_EQ(ResultLine(), Greater + "20") << "compared with the secret drawn at the hit";
     EXPECT_EQ(CountCaption(), " ");
     EXPECT_EQ(CountNumber(), " ");
@@ -91,7 +91,7 @@ TEST_F(Game, PlayAgainOnAnEmptyEntryBlanksTheLinesThenReportsTheError)
 {
     PlanSecret(10);
     PlanSecret(80);
-    Guess("10");
+    TryGuess("10");
     ASSERT_EQ(EntryText(), "");
 
     const auto Boxes = Press();
@@ -105,7 +105,7 @@ TEST_F(Game, PlayAgainOnAnEmptyEntryBlanksTheLinesThenReportsTheError)
     EXPECT_EQ(Attempts, 1) << "a failed conversion is not counted";
     EXPECT_EQ(Won, 0);
 
-    Guess("79");
+    TryGuess("79");
     EXPECT_EQ(ResultLine(), Greater + "79");
     EXPECT_EQ(ClockReadings, 2) << "no new secret without a hit";
 }
@@ -113,10 +113,10 @@ TEST_F(Game, PlayAgainOnAnEmptyEntryBlanksTheLinesThenReportsTheError)
 TEST_F(Game, AnUnconvertibleEntryIsReportedAndKeptAsTyped)
 {
     PlanSecret(50);
-    Guess("60");
+    TryGuess("60");
     for (const QString Typed : {"42 ", "abc", "сорок", "1e3", "99999999999", "<b>5</b>"}) {
         SCOPED_TRACE(Typed.toStdString());
-        const auto Boxes = Guess(Typed);
+        const auto Boxes = TryGuess(Typed);
         ASSERT_EQ(Boxes.size(), 1u);
         EXPECT_EQ(Boxes[0].Text, "'" + Typed + "' is not a valid integer value.");
         EXPECT_EQ(Boxes[0].Icon, QMessageBox::Critical);
@@ -124,34 +124,34 @@ TEST_F(Game, AnUnconvertibleEntryIsReportedAndKeptAsTyped)
         EXPECT_EQ(ResultLine(), Less + "60") << "no hint for a failed guess";
         EXPECT_EQ(Attempts, 1);
     }
-    EXPECT_TRUE(Guess("40").empty()) << "the game goes on";
+    EXPECT_TRUE(TryGuess("40").empty()) << "the game goes on";
     EXPECT_EQ(ResultLine(), Greater + "40");
 }
 
 TEST_F(Game, AnUnconvertibleFirstEntryDrawsAgainAtTheNextPress)
 {
-    Guess("abc");
+    TryGuess("abc");
     EXPECT_EQ(ClockReadings, 1);
     EXPECT_EQ(Started, 0);
-    Guess("abc");
+    TryGuess("abc");
     EXPECT_EQ(ClockReadings, 2) << "not started yet, so the next press draws again";
     PlanSecret(50);
-    Guess("3");
+    TryGuess("3");
     EXPECT_EQ(ClockReadings, 3);
     EXPECT_EQ(ResultLine(), Greater + "3") << "compared with the secret drawn at this press";
-    Guess("4");
+    TryGuess("4");
     EXPECT_EQ(ClockReadings, 3);
 }
 
 TEST_F(Game, TheSecretIsAlwaysFrom0To99)
 {
     for (int Round = 0; Round < 10; ++Round) {
-        Guess("0");
+        TryGuess("0");
         for (int Low = 0; Won == 0; ++Low) {
             ASSERT_GE(Secret, 0);
             ASSERT_LE(Secret, 99);
             ASSERT_LT(Low, 100) << "the secret was never found in 0..99";
-            Guess(QString::number(Low));
+            TryGuess(QString::number(Low));
         }
     }
 }

@@ -1,10 +1,10 @@
+#include "Described.h"
 #include "GameFixture.h"
+#include "support/Ink.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QFrame>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -12,91 +12,18 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cmath>
-#include <functional>
-#include <optional>
-
-namespace {
-
-const QColor White(0xFF, 0xFF, 0xFF);
-const QColor Purple(0x80, 0x00, 0x80);
-const QColor Silver(0xC0, 0xC0, 0xC0);
-
-struct TControlRow {
-    const char* Name;
-    std::function<TControl*()> Control;
-    const char* QtClass;
-    std::function<TControl*()> Parent; // null: the window
-    QPoint Position;
-    std::optional<QSize> Size; // none: a label, as large as its text
-    const char* Face;
-    int PixelHeight;
-    bool Bold;
-    std::optional<QColor> Ink;
-    std::optional<QColor> Background;
-    bool Visible;
-};
-
-} // namespace
-
-TEST_F(Game, TheWindowIsBuiltAsDesigned)
+TEST_F(Game, TheWindowIsBuiltAsItsDescriptionSays)
 {
     QMainWindow* Window = qobject_cast<QMainWindow*>(Form1->Handle());
     ASSERT_NE(Window, nullptr);
+    ExpectBuiltAsDescribed(Form1, "TFORM1");
+
+    // What the description cannot say wrongly without these noticing.
     EXPECT_EQ(Window->windowTitle(), "Кубрель");
-    EXPECT_EQ(Window->frameGeometry(), QRect(177, 134, 544, 356));
-    EXPECT_EQ(Form1->ClientHandle()->palette().color(QPalette::Window), White);
-
-    const QColor Text = QApplication::palette().color(QPalette::WindowText);
-    const auto Panel = [] { return static_cast<TControl*>(Form1->Panel1); };
-    const TControlRow Rows[] = {
-        {"Label1", [] { return Form1->Label1; }, "QLabel", {}, {80, 3}, {}, "Comic Sans MS", 27, false, Purple, White, true},
-        {"Label2", [] { return Form1->Label2; }, "QLabel", {}, {113, 43}, {}, "Comic Sans MS", 27, false, Purple, White, true},
-        {"Label3", [] { return Form1->Label3; }, "QLabel", {}, {91, 115}, {}, "MS Sans Serif", 19, false, Text, White, true},
-        {"Label4", [] { return Form1->Label4; }, "QLabel", {}, {56, 192}, {}, "Comic Sans MS", 32, false, Text, White, true},
-        {"Label5", [] { return Form1->Label5; }, "QLabel", {}, {64, 272}, {}, "MS Sans Serif", 19, false, Text, White, true},
-        {"Label6", [] { return Form1->Label6; }, "QLabel", {}, {376, 272}, {}, "MS Sans Serif", 19, false, Text, White, true},
-        {"Edit1", [] { return Form1->Edit1; }, "QLineEdit", {}, {211, 112}, {}, "MS Sans Serif", 19, true, {}, {}, true},
-        {"Button1", [] { return Form1->Button1; }, "QPushButton", {}, {347, 112}, QSize(105, 33), "MS Sans Serif", 13, true, {}, {}, true},
-        {"Panel1", [] { return Form1->Panel1; }, "QFrame", {}, {56, 48}, QSize(409, 209), "MS Sans Serif", 11, false, {}, {}, false},
-        {"Button2", [] { return Form1->Button2; }, "QPushButton", Panel, {136, 128}, QSize(137, 57), "MS Sans Serif", 24, true, {}, {}, false},
-        {"CheckBox1", [] { return Form1->CheckBox1; }, "QCheckBox", {}, {80, 64}, QSize(377, 17), "MS Sans Serif", 13, true, Text, Silver, false},
-    };
-    for (const TControlRow& Row : Rows) {
-        SCOPED_TRACE(Row.Name);
-        TControl* Control = Row.Control();
-        ASSERT_NE(Control, nullptr);
-        QWidget* Widget = Control->Handle();
-        EXPECT_STREQ(Widget->metaObject()->className(), Row.QtClass);
-        QWidget* Parent = Row.Parent ? Row.Parent()->Handle() : Form1->ClientHandle();
-        EXPECT_EQ(Widget->parentWidget(), Parent);
-        EXPECT_EQ(Widget->pos(), Row.Position);
-        if (Row.Size) {
-            EXPECT_EQ(Widget->size(), *Row.Size);
-        }
-        EXPECT_EQ(Widget->font().family(), Row.Face);
-        EXPECT_EQ(Widget->font().pixelSize(), Row.PixelHeight);
-        EXPECT_EQ(Widget->font().bold(), Row.Bold);
-        if (Row.Ink) {
-            EXPECT_EQ(Widget->palette().color(QPalette::WindowText), *Row.Ink);
-        }
-        if (Row.Background) {
-            EXPECT_EQ(Widget->palette().color(QPalette::Window), *Row.Background);
-            EXPECT_TRUE(Widget->autoFillBackground());
-        }
-        EXPECT_EQ(Widget->isVisibleTo(Form1->Handle()), Row.Visible);
-    }
-
-    // Labels follow their text; the entry's height follows its font.
-    const QFontMetricsF Prompt(Form1->Label3->Handle()->font());
-    EXPECT_EQ(Form1->Label3->Handle()->size(),
-              QSize(std::ceil(Prompt.horizontalAdvance("Введи число")), std::ceil(Prompt.height())));
-    EXPECT_EQ(Form1->Edit1->Handle()->size(), QSize(129, Form1->Edit1->Handle()->sizeHint().height()));
-
     EXPECT_EQ(Shown(Form1->Button1), "ОК") << "Cyrillic O and K";
     EXPECT_EQ(Shown(Form1->Button2), "OK") << "Latin O and K";
     EXPECT_EQ(Shown(Form1->CheckBox1), "Обновлять строку ввода после нажатия кнопки");
-    EXPECT_TRUE(qobject_cast<QCheckBox*>(Form1->CheckBox1->Handle())->isChecked());
+    EXPECT_EQ(Shown(Form1->Label3), "Введи число");
     auto* Frame = qobject_cast<QFrame*>(Form1->Panel1->Handle());
     EXPECT_EQ(Frame->frameShape(), QFrame::Panel);
     EXPECT_EQ(Frame->frameShadow(), QFrame::Raised);
@@ -109,6 +36,22 @@ TEST_F(Game, TheWindowIsBuiltAsDesigned)
     EXPECT_LT(Children.indexOf(Form1->Edit1->Handle()), Children.indexOf(Form1->Panel1->Handle()));
     EXPECT_LT(Children.indexOf(Form1->Button1->Handle()), Children.indexOf(Form1->Panel1->Handle()));
     EXPECT_LT(Children.indexOf(Form1->Panel1->Handle()), Children.indexOf(Form1->CheckBox1->Handle()));
+}
+
+TEST_F(Game, TheInvitationAndWhatIsTypedAreShownWhole)
+{
+    const TShownInk Invitation = LabelInk(qobject_cast<QLabel*>(Form1->Label3->Handle()));
+    EXPECT_TRUE(Invitation.Shown.size() == Invitation.Whole.size())
+        << "\"" << Shown(Form1->Label3).toStdString() << "\" shows ink " << Invitation.Shown.width() << "x"
+        << Invitation.Shown.height() << " of " << Invitation.Whole.width() << "x" << Invitation.Whole.height();
+    // The tallest and the deepest a typed number goes, with the letters a mistyped one may hold.
+    Form1->Button1->Handle()->setFocus();
+    for (const QString& Typed : {QStringLiteral("-2147483648"), QStringLiteral("Йу"), QStringLiteral("$Fg")}) {
+        const TShownInk Entry = EntryInk(qobject_cast<QLineEdit*>(Form1->Edit1->Handle()), Typed);
+        EXPECT_TRUE(Entry.Shown.size() == Entry.Whole.size())
+            << "\"" << Typed.toStdString() << "\" shows ink " << Entry.Shown.width() << "x" << Entry.Shown.height()
+            << " of " << Entry.Whole.width() << "x" << Entry.Whole.height();
+    }
 }
 
 TEST_F(Game, TheMenuBarHoldsTwoCommandsWithoutShortcuts)

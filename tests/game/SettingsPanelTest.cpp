@@ -40,7 +40,7 @@ void ToggleOption()
 TEST_F(Game, TheSettingsPanelComesAndGoesLeavingTheWindowAsItWas)
 {
     PlanSecret(50);
-    Guess("30");
+    TryGuess("30");
     Enter("12");
     const QImage Before = WindowShot();
 
@@ -65,7 +65,7 @@ TEST_F(Game, TheSettingsPanelComesAndGoesLeavingTheWindowAsItWas)
 TEST_F(Game, TheOpenPanelHidesWhatItCoversWithoutDisablingIt)
 {
     PlanSecret(50);
-    Guess("30");
+    TryGuess("30");
     OpenPanel();
     const QImage Shot = Form1->ClientHandle()->grab().toImage();
     const QColor Face = Form1->Panel1->Handle()->palette().color(QPalette::Window);
@@ -100,7 +100,7 @@ TEST_F(Game, ClearingTheOptionKeepsEachGuessInTheEntry)
     OpenPanel();
     ToggleOption();
     ClosePanel();
-    Guess("30");
+    TryGuess("30");
     EXPECT_EQ(ResultLine(), "Мое число больше, чем 30");
     EXPECT_EQ(EntryText(), "30");
 
@@ -123,7 +123,7 @@ TEST_F(Game, WithTheOptionClearedPlayAgainEvaluatesTheSameNumber)
     OpenPanel();
     ToggleOption();
     ClosePanel();
-    Guess("50");
+    TryGuess("50");
     ASSERT_EQ(ButtonCaption(), "Сыграть еще!");
     EXPECT_EQ(EntryText(), "50");
     EXPECT_TRUE(Press().empty());

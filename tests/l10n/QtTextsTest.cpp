@@ -29,15 +29,15 @@ TEST_F(QtTexts, TheEntrysMenuOffersItsCommandsInRussian)
 
 TEST_F(QtTexts, TheEntrysMenuIsRussianAfterTheGameHasBeenPlayed)
 {
-    Guess("50");
-    Guess("abc");
+    TryGuess("50");
+    TryGuess("abc");
     for (const QString& Command : ContextMenuCommands(Form1->Edit1->Handle()))
         EXPECT_TRUE(IsCyrillicText(Command)) << Command.toStdString();
 }
 
 TEST_F(QtTexts, TheErrorBoxIsAnsweredWithACyrillicOK)
 {
-    const auto Boxes = Guess("abc");
+    const auto Boxes = TryGuess("abc");
     ASSERT_EQ(Boxes.size(), 1u);
     ASSERT_EQ(Boxes[0].Buttons.size(), 1);
     const QString Answer = Boxes[0].Buttons[0];

@@ -2,7 +2,7 @@
 // (whole characters only), and the press is answered with a box that fits a 1024 x 768 screen
 // and closes with its OK button.
 #include "GameModel.h"
-#include "GameWindows.h"
+#include "ReplayableGame.h"
 #include "ModalWatch.h"
 #include "UserInput.h"
 #include "support/Gui.h"
@@ -40,11 +40,11 @@ bool AnswersGuess(const QString& Result, const QString& Guess)
            Result == TGameModel::WinLine;
 }
 
-class BigEntry : public GameWindows {
+class BigEntry : public ReplayableGame {
 protected:
     void SetUp() override
     {
-        GameWindows::SetUp();
+        ReplayableGame::SetUp();
         SeedClock(1);
         ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768))
             << "run with QT_QPA_PLATFORM=offscreen:configfile=tests/monkey/screen-1024x768.json, as ctest does";

@@ -1,6 +1,6 @@
 // A long random game on the real windows. KUBREL_MONKEY_SEED replays a run; KUBREL_MONKEY_ACTIONS
 // sets its length.
-#include "GameWindows.h"
+#include "ReplayableGame.h"
 #include "Monkey.h"
 
 #include <Unit1.h>
@@ -30,7 +30,7 @@ int ActionsFromEnvironment()
     return DefaultActions;
 }
 
-using Monkey = GameWindows;
+using Monkey = ReplayableGame;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "TestForms.h"
 #include "support/Gui.h"
+#include "support/Ink.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,66 @@
 #include <QTest>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 class Controls : public WithTestForm {};
 
-TEST_F(Controls, ALabelIsAlwaysAsLargeAsItsText)
+TEST_F(Controls, ALabelShowsAllOfItsTextAfterEveryChangeAndNoMoreRoom)
 {
     auto* Label = qobject_cast<QLabel*>(Form->Title->Handle());
-    const QFontMetricsF Metrics(Label->font());
-    for (const char* Text : {"", "a", "   leading blanks count", "Мое число меньше, чем -2147483648"}) {
+    // Growing, then shrinking back through the same texts: a label that kept an earlier size
+    // would show one of them in another box. A last "y" inks the label's last column.
+    const char* const Texts[] = {"", "a", "   leading blanks count fully", "Мое число меньше, чем -2147483648",
+                                 "Привет, мир", "   leading blanks count fully", "a", ""};
+    std::map<std::string, QSize> FirstSize;
+    for (const char* Text : Texts) {
+        SCOPED_TRACE(Text);
         Form->Title->Caption = Text;
-        const QSize Needed(std::ceil(Metrics.horizontalAdvance(QString::fromUtf8(Text))), std::ceil(Metrics.height()));
-        EXPECT_EQ(Label->size(), Needed) << Text;
         EXPECT_EQ(Label->pos(), QPoint(8, 4)) << "a label grows to the right";
+        const QSize Size = FirstSize.emplace(Text, Label->size()).first->second;
+        EXPECT_EQ(Label->size(), Size) << "the size follows the text, not what was shown before";
+        if (*Text == '\0') {
+            EXPECT_EQ(Label->width(), 0) << "an empty label takes no room";
+            continue;
+        }
+        const TShownInk Ink = LabelInk(Label);
+        EXPECT_TRUE(Ink.Shown.size() == Ink.Whole.size())
+            << Label->width() << "x" << Label->height() << " shows ink " << Ink.Shown.width() << "x"
+            << Ink.Shown.height() << " of its text's whole ink " << Ink.Whole.width() << "x" << Ink.Whole.height();
+        // Beyond the ink a label keeps only what its font leaves around a line of text: the side
+        // bearing of the last letter, the room above the tallest letter and below the deepest.
+        const QFontMetricsF Font(Label->font());
+        const qreal Density = Label->devicePixelRatioF();
+        EXPECT_LE(Label->width() * Density - (Ink.Shown.right() + 1), Font.averageCharWidth() / 2 * Density)
+            << "room after the text";
+        EXPECT_LE(Label->height(), std::ceil(Font.lineSpacing())) << "one line";
     }
+}
+
+TEST_F(Controls, AnEntryGrowsAndShrinksWithItsFontAndShowsItsTextWhole)
+{
+    auto* Entry = qobject_cast<QLineEdit*>(Form->Entry->Handle());
+    Form->Go->Handle()->setFocus();
+    const QString Text = QStringLiteral("Йgjy");
+    const int Width = Entry->width();
+    TFont Font = Form->Entry->Font();
+    const int Small = Font.Height;
+    std::map<int, int> FirstHeight;
+    for (const int Height : {Small, -32, -19, Small}) {
+        SCOPED_TRACE(Height);
+        Font.Height = Height;
+        Form->Entry->SetFont(Font);
+        EXPECT_EQ(Entry->width(), Width) << "only the height follows the font";
+        EXPECT_EQ(Entry->height(), FirstHeight.emplace(Height, Entry->height()).first->second)
+            << "the height follows the font, not what was shown before";
+        const TShownInk Ink = EntryInk(Entry, Text);
+        EXPECT_TRUE(Ink.Shown.size() == Ink.Whole.size())
+            << Entry->width() << "x" << Entry->height() << " shows ink " << Ink.Shown.width() << "x"
+            << Ink.Shown.height() << " of the text's whole ink " << Ink.Whole.width() << "x" << Ink.Whole.height();
+    }
+    EXPECT_LT(FirstHeight[Small], FirstHeight[-19]);
+    EXPECT_LT(FirstHeight[-19], FirstHeight[-32]);
 }
 
 TEST_F(Controls, AWindowedControlCoversALabelBeneathIt)

@@ -7,11 +7,11 @@
 
 #include <vector>
 
-class GameWindows : public Game {
+class DesktopGame : public Game {
 protected:
     // Types Text into the entry and presses the button, as a player does; the guess must be taken,
     // or the test ends there.
-    static void Guess(const QString& Text);
+    static void Play(const QString& Text);
     // Guesses the secret, or the test ends there; the count then shows Attempts + 1.
     static void Win();
 

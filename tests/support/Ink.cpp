@@ -1,6 +1,8 @@
 #include "Ink.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QWidget>
 
@@ -8,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -37,6 +40,23 @@ QRect InkBox(const QImage& Image, const QColor& Background)
     return Box;
 }
 
+QRect ChangedBox(const QImage& Before, const QImage& After)
+{
+    if (Before.size() != After.size())
+        throw std::invalid_argument("two drawings of different sizes cannot be compared pixel by pixel");
+    const QImage From = Before.convertToFormat(QImage::Format_RGB32);
+    const QImage To = After.convertToFormat(QImage::Format_RGB32);
+    QRect Box;
+    for (int Y = 0; Y < To.height(); ++Y) {
+        const auto* FromLine = reinterpret_cast<const QRgb*>(From.constScanLine(Y));
+        const auto* ToLine = reinterpret_cast<const QRgb*>(To.constScanLine(Y));
+        for (int X = 0; X < To.width(); ++X)
+            if (IsInk(ToLine[X], FromLine[X]))
+                Box |= QRect(X, Y, 1, 1);
+    }
+    return Box;
+}
+
 QImage DrawnAt(QWidget* Widget, qreal DevicePixelRatio)
 {
     QImage Image((QSizeF(Widget->size()) * DevicePixelRatio).toSize(), QImage::Format_RGB32);
@@ -60,6 +80,30 @@ QImage FreeText(const QString& Text, const QFont& Font, const QColor& Ink, const
     Painter.setPen(Ink);
     Painter.drawText(QPoint(Margin, Margin + Metrics.ascent()), Text);
     return Image;
+}
+
+TShownInk LabelInk(QLabel* Label)
+{
+    const QColor Paper = Label->palette().color(QPalette::Window);
+    const QColor Ink = Label->palette().color(QPalette::WindowText);
+    return {InkBox(Label->grab().toImage(), Paper),
+            InkBox(FreeText(Label->text(), Label->font(), Ink, Paper, Label->devicePixelRatioF()), Paper)};
+}
+
+TShownInk EntryInk(QLineEdit* Entry, const QString& Text)
+{
+    if (Entry->hasFocus())
+        throw std::logic_error("the entry has the focus: move it away first, or its blinking cursor counts as ink");
+    const QString Kept = Entry->text();
+    Entry->clear();
+    const QImage Empty = Entry->grab().toImage();
+    Entry->setText(Text);
+    const QImage Filled = Entry->grab().toImage();
+    Entry->setText(Kept);
+    const QColor Paper = Entry->palette().color(QPalette::Base);
+    const QColor Ink = Entry->palette().color(QPalette::Text);
+    return {ChangedBox(Empty, Filled),
+            InkBox(FreeText(Text, Entry->font(), Ink, Paper, Entry->devicePixelRatioF()), Paper)};
 }
 
 namespace {

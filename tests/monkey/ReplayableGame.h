@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class GameWindows : public Game {
+class ReplayableGame : public Game {
 protected:
     void SetUp() override;
 

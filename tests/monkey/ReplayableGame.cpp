@@ -1,8 +1,8 @@
-#include "GameWindows.h"
+#include "ReplayableGame.h"
 
 #include <QTest>
 
-void GameWindows::SetUp()
+void ReplayableGame::SetUp()
 {
     Game::SetUp();
     // The fixture's own clock is replaced; it puts back the real one at the end.
@@ -10,12 +10,12 @@ void GameWindows::SetUp()
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Handle()));
 }
 
-void GameWindows::SeedClock(std::uint64_t Seed)
+void ReplayableGame::SeedClock(std::uint64_t Seed)
 {
     ClockDice = TDice(Seed);
 }
 
-std::uint32_t GameWindows::ReplayableClock()
+std::uint32_t ReplayableGame::ReplayableClock()
 {
     return static_cast<std::uint32_t>(ClockDice.Below(std::uint64_t{1} << 32));
 }

@@ -1,14 +1,14 @@
 // The windows' helpers end the test that calls them when what they do fails.
-#include "Windows.h"
+#include "DesktopGame.h"
 
 #include <stdexcept>
 
 namespace {
-class WindowHelpers : public GameWindows {};
+class WindowHelpers : public DesktopGame {};
 } // namespace
 
 TEST_F(WindowHelpers, ARefusedGuessEndsTheTestThatMadeIt)
 {
-    EXPECT_THROW(Guess("abc"), std::runtime_error);
-    EXPECT_NO_THROW(Guess("50"));
+    EXPECT_THROW(Play("abc"), std::runtime_error);
+    EXPECT_NO_THROW(Play("50"));
 }
