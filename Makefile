@@ -40,7 +40,7 @@ package: deps-package
 	rm -rf build/package
 	mkdir -p build/package/kubrel
 	tar -c --exclude=./build --exclude=./.git --exclude='./obj-*' . | tar -x -C build/package/kubrel
-	cd build/package/kubrel && dpkg-buildpackage -us -uc -b
+	cd build/package/kubrel && dpkg-buildpackage -us -uc -b -Jauto
 
 bench: deps-test
 	scripts/bench
