@@ -33,11 +33,14 @@ RELEASE ?= trixie
 test-fresh:
 	scripts/in-fresh-debian $(RELEASE) make test
 
-# Reproducible: the same commit gives the same bytes whatever the folder, umask, locale or clock.
+# The .deb as Debian's own tools make it from the source package (debian/), its check included,
+# in build/package/: built from a copy of the tree without its build folders and history, as
+# dpkg-buildpackage puts what it makes beside the tree it builds.
 package: deps-package
-	cmake --preset package
-	cmake --build --preset package
-	cd build/package && umask 022 && cpack -G DEB
+	rm -rf build/package
+	mkdir -p build/package/kubrel
+	tar -c --exclude=./build --exclude=./.git --exclude='./obj-*' . | tar -x -C build/package/kubrel
+	cd build/package/kubrel && dpkg-buildpackage -us -uc -b -Jauto
 
 bench: deps-test
 	scripts/bench

@@ -69,14 +69,15 @@ add_custom_target(kubrel_icon_png ALL DEPENDS ${_kubrel_png})
 install(FILES ${_kubrel_png}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 
-# The changelog and the manual pages are kept plain in doc/ and compressed for installation.
+# The changelog (the source package's, in debian/) and the manual pages (doc/) are kept plain and
+# compressed for installation.
 include(${CMAKE_CURRENT_LIST_DIR}/Gzip.cmake)
-kubrel_gzip(doc/changelog changelog _kubrel_changelog)
+kubrel_gzip(debian/changelog changelog _kubrel_changelog)
 kubrel_gzip(doc/kubrel.6 man6/kubrel.6 _kubrel_man)
 kubrel_gzip(doc/kubrel.ru.6 ru/man6/kubrel.6 _kubrel_man_ru)
 add_custom_target(kubrel_docs ALL DEPENDS ${_kubrel_changelog} ${_kubrel_man} ${_kubrel_man_ru})
 
-install(FILES ${_kubrel_changelog} doc/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${_kubrel_changelog} debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${_kubrel_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${_kubrel_man_ru} DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man6)
 
