@@ -12,10 +12,10 @@
 
 namespace {
 
-// The classes a description may name for the objects inside a form, as their units registered
-// them. Made on first use, so that it is there for the first unit to start, whichever that is.
 using TFactory = TComponent* (*)(TComponent* Owner);
 
+// The classes a description may name for the objects inside a form, as their units registered
+// them. Made on first use, so that it is there for the first unit to start, whichever that is.
 std::map<String, TFactory>& ComponentClasses()
 {
     static std::map<String, TFactory> Classes;
@@ -124,7 +124,8 @@ void TFormReader::ReadChildren(TComponent& Container, const TDfmObject& Object)
     for (const TDfmObject& Child : Object.Children) {
         const auto Class = ComponentClasses().find(Child.ClassName);
         if (Class == ComponentClasses().end())
-            Fail(Child.Where, "unknown class " + Child.ClassName + "; a form can hold " + Names(ComponentClasses()));
+            Fail(Child.Where,
+                 "unknown class " + Child.ClassName + "; a form can hold " + Names(ComponentClasses()));
         if (FForm.FindComponent(Child.Name))
             Fail(Child.Where, "a second object named " + Child.Name + "; each name must be unique in the form");
         const auto Field = std::find_if(FTable.Fields.begin(), FTable.Fields.end(),
