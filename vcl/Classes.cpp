@@ -32,6 +32,11 @@ void TComponent::DestroyComponents()
         delete FComponents.back();
 }
 
+TPublishedTable TComponent::Published()
+{
+    return {};
+}
+
 bool TComponent::ReadProperty(const String&, const TDfmValue&, TFormReader&)
 {
     return false;

@@ -1,4 +1,5 @@
-// The object model: objects, components with ownership, notify events, properties.
+// The object model: objects, components with ownership, notify events, properties, and what a
+// form description may fill in and bind on a component.
 #pragma once
 
 #include "System.h"
@@ -66,6 +67,27 @@ protected:
     ~TEventDispatcher() = default;
 };
 
+class TComponent;
+
+// What the form reader may fill in or bind on the component it reads into: its fields and
+// handlers, by name.
+struct TPublishedField {
+    String Name;
+    // Stores the component in the field; false when it is not of the field's type.
+    std::function<bool(TComponent*)> Assign;
+};
+
+struct TPublishedMethod {
+    String Name;
+    TNotifyEvent Handler;
+};
+
+struct TPublishedTable {
+    String ClassName;
+    std::vector<TPublishedField> Fields;
+    std::vector<TPublishedMethod> Methods;
+};
+
 enum TComponentStateFlag { csLoading };
 using TComponentState = std::set<TComponentStateFlag>;
 
@@ -84,9 +106,11 @@ public:
     // csLoading while the form reader sets its properties, until Loaded.
     TComponentState ComponentState;
 
-    // The form reader's entry points: a property from a form description (false when the
-    // class has no property of that name), the object the description nests this one in,
-    // and the end of reading.
+    // The form reader's entry points: what a description read into this component may fill in
+    // and bind (a form names its class, fields and handlers; other components have none), a
+    // property from a description (false when the class has no property of that name), the object
+    // the description nests this one in, and the end of reading.
+    virtual TPublishedTable Published();
     virtual bool ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader);
     virtual void SetParentComponent(TComponent* Parent);
     virtual void Loaded() {}

@@ -1,10 +1,10 @@
 // Controls over their Qt widgets: placement, caption, colour and font, and the controls they hold.
 #include "Controls.h"
 
+#include "Announcement.h"
 #include "FormReader.h"
 #include "QtBridge.h"
 #include "QtGraphics.h"
-#include "desktop/Announcement.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -109,7 +109,7 @@ void TControl::SetCaption(const String& Value)
     const String Old = FCaption;
     FCaption = Value;
     CaptionChanged();
-    TAnnouncement::CaptionChanged(*this, Old, FCaption);
+    TAnnouncement::CaptionChanged(Handle(), Old, FCaption);
 }
 
 void TControl::SetColor(TColor Value)

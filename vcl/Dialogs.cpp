@@ -1,7 +1,6 @@
 // The error box: the message as typed, shortened to fit the screen, broken anywhere in a long word.
 #include "Dialogs.h"
 
-#include "Forms.h"
 #include "QtBridge.h"
 #include "desktop/Modality.h"
 
@@ -197,15 +196,15 @@ namespace {
 // while the box is up. With none active (a click can reach a window the desktop has not
 // activated, or not again after a box closed), the main window, which keeps its closed boxes as
 // any window does.
-QWidget* WindowReportedOn()
+QWidget* WindowReportedOn(QWidget* MainWindow)
 {
     if (QWidget* Modal = QApplication::activeModalWidget(); Modal && Modal->isVisible())
         return Modal;
     QWidget* Window = QApplication::activeWindow();
     while (Window && Window->windowType() == Qt::Popup)
         Window = Window->parentWidget() ? Window->parentWidget()->window() : nullptr;
-    if (!Window && Application && Application->MainForm() && Application->MainForm()->Handle()->isVisible())
-        Window = Application->MainForm()->Handle();
+    if (!Window && MainWindow && MainWindow->isVisible())
+        Window = MainWindow;
     return Window;
 }
 
@@ -228,9 +227,9 @@ void DropOldestClosedBox(QWidget& Window)
 
 } // namespace
 
-void ShowErrorBox(const String& Caption, const String& Text)
+void ShowErrorBox(const String& Caption, const String& Text, QWidget* MainWindow)
 {
-    QWidget* Over = WindowReportedOn();
+    QWidget* Over = WindowReportedOn(MainWindow);
     if (Over)
         DropOldestClosedBox(*Over);
     std::unique_ptr<TErrorBox> Unowned;

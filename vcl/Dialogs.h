@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+class QWidget;
+
 // At most this many characters of a message are shown; the rest stays in the exception.
 inline constexpr std::size_t MaxShownMessageLength = 300;
 
@@ -13,4 +15,5 @@ inline constexpr std::size_t MaxShownMessageLength = 300;
 String ShownMessageText(const String& Message, std::size_t MaxLength = MaxShownMessageLength);
 
 // A modal box with the stop icon and a single OK button; its text can be selected and copied.
-void ShowErrorBox(const String& Caption, const String& Text);
+// MainWindow, the program's main window if it has one, is reported on while no window is active.
+void ShowErrorBox(const String& Caption, const String& Text, QWidget* MainWindow);

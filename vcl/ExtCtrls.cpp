@@ -1,6 +1,8 @@
 // The panel, and where the focus goes when it is put away.
 #include "ExtCtrls.h"
 
+#include "FormReader.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QPointer>
@@ -8,6 +10,13 @@
 
 #include <algorithm>
 #include <vector>
+
+namespace {
+
+// The class of this unit that form descriptions may name.
+const TRegisteredClass<TPanel> PanelClass("TPanel");
+
+} // namespace
 
 struct TPanel::TReturnFocus {
     QPointer<QWidget> Widget;

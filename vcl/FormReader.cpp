@@ -1,11 +1,7 @@
-// The classes a description may name, and how their objects are made, placed and bound.
+// How the objects of a description are made, placed and bound.
 #include "FormReader.h"
 
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "Menus.h"
 #include "QtBridge.h"
-#include "StdCtrls.h"
 
 #include <QFile>
 
@@ -16,20 +12,15 @@
 
 namespace {
 
-template <class TComponentClass>
-TComponent* Create(TComponent* Owner)
-{
-    return new TComponentClass(Owner);
-}
-
 using TFactory = TComponent* (*)(TComponent* Owner);
 
-// The classes a description may name for the objects inside a form.
-const std::map<String, TFactory> ComponentClasses = {
-    {"TButton", Create<TButton>},     {"TCheckBox", Create<TCheckBox>}, {"TEdit", Create<TEdit>},
-    {"TLabel", Create<TLabel>},       {"TMainMenu", Create<TMainMenu>}, {"TMenuItem", Create<TMenuItem>},
-    {"TPanel", Create<TPanel>},
-};
+// The classes a description may name for the objects inside a form, as their units registered
+// them. Made on first use, so that it is there for the first unit to start, whichever that is.
+std::map<String, TFactory>& ComponentClasses()
+{
+    static std::map<String, TFactory> Classes;
+    return Classes;
+}
 
 const std::map<String, TColor> ColorNames = {
     {"clBtnFace", clBtnFace}, {"clGreen", clGreen},   {"clPurple", clPurple},
@@ -54,11 +45,17 @@ String Names(const std::map<String, TValue>& Table)
 
 } // namespace
 
-TFormReader::TFormReader(TForm& Form, String Source) : FForm(Form), FSource(std::move(Source))
+void TFormReader::RegisterClass(const String& ClassName, TFactory Create)
+{
+    if (!ComponentClasses().emplace(ClassName, Create).second)
+        throw Exception("the class " + ClassName + " is registered twice for form descriptions");
+}
+
+TFormReader::TFormReader(TComponent& Form, String Source) : FForm(Form), FSource(std::move(Source))
 {
 }
 
-void TFormReader::ReadResource(TForm& Form)
+void TFormReader::ReadResource(TComponent& Form)
 {
     const String ClassName = Form.Published().ClassName;
     String ResourceName;
@@ -72,7 +69,7 @@ void TFormReader::ReadResource(TForm& Form)
     ReadText(Form, std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())), ResourceName);
 }
 
-void TFormReader::ReadText(TForm& Form, std::string_view Text, const String& Source)
+void TFormReader::ReadText(TComponent& Form, std::string_view Text, const String& Source)
 {
     TFormReader Reader(Form, Source);
     Reader.Read(ParseFormDescription(Text, Source));
@@ -125,9 +122,10 @@ void TFormReader::ReadProperties(TComponent& Component, const TDfmObject& Object
 void TFormReader::ReadChildren(TComponent& Container, const TDfmObject& Object)
 {
     for (const TDfmObject& Child : Object.Children) {
-        const auto Class = ComponentClasses.find(Child.ClassName);
-        if (Class == ComponentClasses.end())
-            Fail(Child.Where, "unknown class " + Child.ClassName + "; a form can hold " + Names(ComponentClasses));
+        const auto Class = ComponentClasses().find(Child.ClassName);
+        if (Class == ComponentClasses().end())
+            Fail(Child.Where,
+                 "unknown class " + Child.ClassName + "; a form can hold " + Names(ComponentClasses()));
         if (FForm.FindComponent(Child.Name))
             Fail(Child.Where, "a second object named " + Child.Name + "; each name must be unique in the form");
         const auto Field = std::find_if(FTable.Fields.begin(), FTable.Fields.end(),

@@ -4,20 +4,18 @@
 #include "Classes.h"
 #include "FormDescription.h"
 #include "Graphics.h"
-#include "Published.h"
 
 #include <functional>
 #include <set>
 
-class TForm;
-
+// Reads into a form, or any component that publishes its class name, fields and handlers.
 class TFormReader {
 public:
-    TFormReader(TForm& Form, String Source);
+    TFormReader(TComponent& Form, String Source);
 
     // Reads the description compiled into the program under the form class's upper-cased name.
-    static void ReadResource(TForm& Form);
-    static void ReadText(TForm& Form, std::string_view Text, const String& Source);
+    static void ReadResource(TComponent& Form);
+    static void ReadText(TComponent& Form, std::string_view Text, const String& Source);
 
     // For ReadProperty: each converts a value or fails with its location.
     std::int32_t Integer(const TDfmValue& Value) const;
@@ -33,6 +31,11 @@ public:
     [[noreturn]] void Fail(TDfmLocation Where, const String& What) const;
 
 private:
+    template <class TComponentClass>
+    friend class TRegisteredClass;
+    using TFactory = TComponent* (*)(TComponent* Owner);
+    static void RegisterClass(const String& ClassName, TFactory Create);
+
     void Read(const TDfmObject& Root);
     void ReadProperties(TComponent& Component, const TDfmObject& Object);
     void ReadChildren(TComponent& Container, const TDfmObject& Object);
@@ -43,10 +46,23 @@ private:
         std::function<void(TComponent*)> Assign;
     };
 
-    TForm& FForm;
+    TComponent& FForm;
     String FSource;
     TPublishedTable FTable;
     std::set<String> FBound;
     std::vector<TFixup> FFixups;
     std::vector<TComponent*> FLoaded;
+};
+
+// Lets descriptions name a class: each unit registers the classes it defines once, with a constant
+// of this type apiece in its source (`const TRegisteredClass<TButton> ButtonClass("TButton");`),
+// so that every program that uses the unit knows them before main begins.
+template <class TComponentClass>
+class TRegisteredClass {
+public:
+    explicit TRegisteredClass(const String& ClassName)
+    {
+        TFormReader::RegisterClass(ClassName,
+                                   [](TComponent* Owner) -> TComponent* { return new TComponentClass(Owner); });
+    }
 };

@@ -1,12 +1,12 @@
 // Forms over Qt main windows, and the application: start, run, dispatch point, error report.
 #include "Forms.h"
 
+#include "Announcement.h"
 #include "Dialogs.h"
 #include "Menus.h"
 #include "QtBridge.h"
 #include "QtGraphics.h"
 #include "desktop/Accessibility.h"
-#include "desktop/Announcement.h"
 #include "desktop/CommandLine.h"
 #include "desktop/DecorationShadow.h"
 #include "desktop/IconReading.h"
@@ -451,7 +451,7 @@ void TApplication::ShowException(const Exception& E)
     String Text = E.Message;
     if (!Text.empty() && static_cast<unsigned char>(Text.back()) > '.')
         Text += '.';
-    ShowErrorBox(Title, Text);
+    ShowErrorBox(Title, Text, FMainForm ? FMainForm->Handle() : nullptr);
 }
 
 String ApplicationTitleFromExeName(const String& ExeName)

@@ -37,7 +37,7 @@ public:
 
     QWidget* ClientHandle() const override;
     QWidget* SurfaceHandle() const override;
-    virtual TPublishedTable Published();
+    TPublishedTable Published() override;
 
     bool ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader) override;
     void Loaded() override;

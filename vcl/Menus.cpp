@@ -1,15 +1,22 @@
 // The main menu over a Qt menu bar, its items over Qt actions.
 #include "Menus.h"
 
+#include "Controls.h"
 #include "FormReader.h"
-// For TForm alone: a main menu is placed only on a form.
-#include "Forms.h"
 #include "QtBridge.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+
+namespace {
+
+// The classes of this unit that form descriptions may name.
+const TRegisteredClass<TMainMenu> MainMenuClass("TMainMenu");
+const TRegisteredClass<TMenuItem> MenuItemClass("TMenuItem");
+
+} // namespace
 
 TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), FHandle(new QMenuBar)
 {
@@ -25,8 +32,10 @@ TMainMenu::~TMainMenu()
 
 void TMainMenu::SetParentComponent(TComponent* AParent)
 {
-    // Nothing to place: a form shows the menu it names in its Menu property.
-    if (!dynamic_cast<TForm*>(AParent))
+    // Nothing to place: a form shows the menu it names in its Menu property. A form is the one
+    // windowed control that no other control holds.
+    const auto* Window = dynamic_cast<TWinControl*>(AParent);
+    if (!Window || Window->Parent())
         throw Exception("a main menu can only be placed on a form");
 }
 

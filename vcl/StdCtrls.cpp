@@ -14,6 +14,16 @@
 
 #include <cmath>
 
+namespace {
+
+// The classes of this unit that form descriptions may name.
+const TRegisteredClass<TButton> ButtonClass("TButton");
+const TRegisteredClass<TCheckBox> CheckBoxClass("TCheckBox");
+const TRegisteredClass<TEdit> EditClass("TEdit");
+const TRegisteredClass<TLabel> LabelClass("TLabel");
+
+} // namespace
+
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel)
 {
     SetParentColor(true);

@@ -1,10 +1,12 @@
-// Exceptions and the conversions between text and integers.
+// Text, exceptions and the conversions between text and integers.
 #pragma once
-
-#include "System.h"
 
 #include <cstdint>
 #include <exception>
+#include <string>
+
+// Text is UTF-8 throughout.
+using String = std::string;
 
 class Exception : public std::exception {
 public:

@@ -1,11 +1,9 @@
-// The run-time library's basic types and its pseudo-random generator.
+// The run-time library: its text and exceptions (SysUtils.h), and its pseudo-random generator.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "SysUtils.h"
 
-// Text is UTF-8 throughout.
-using String = std::string;
+#include <cstdint>
 
 // The generator's state; Randomize sets it from the clock.
 extern std::uint32_t RandSeed;

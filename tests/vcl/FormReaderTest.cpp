@@ -100,16 +100,20 @@ struct TBrokenDescription {
     const char* Message;
 };
 
-// The form these describe has two fields, Go: TButton and Item: TMenuItem, and one handler.
+// The form these describe has three fields, Go: TButton, Item: TMenuItem and Bar: TMainMenu, and
+// one handler.
 class TTinyForm : public TForm {
 public:
     TButton* Go = nullptr;
     TMenuItem* Item = nullptr;
+    TMainMenu* Bar = nullptr;
     void GoClick(TObject*) {}
     explicit TTinyForm(TComponent* Owner) : TForm(Owner) {}
     TPublishedTable Published() override
     {
-        return {"TTinyForm", {Field("Go", Go), Field("Item", Item)}, {Method("GoClick", &TTinyForm::GoClick)}};
+        return {"TTinyForm",
+                {Field("Go", Go), Field("Item", Item), Field("Bar", Bar)},
+                {Method("GoClick", &TTinyForm::GoClick)}};
     }
 };
 
@@ -173,6 +177,9 @@ const TBrokenDescription BrokenDescriptions[] = {
      "a second object named Go"},
     {"menu item outside a menu", "object F: TTinyForm\n  object Item: TMenuItem\n  end\nend", 2, 3,
      "a menu item can only be placed in a main menu"},
+    {"main menu inside a control",
+     "object F: TTinyForm\n  object Go: TButton\n    object Bar: TMainMenu\n    end\n  end\nend", 3, 5,
+     "a main menu can only be placed on a form"},
     {"description of another form", "object F: TOtherForm\nend", 1, 1, "of class TOtherForm, not of TTinyForm"},
     {"other resolution", "object F: TTinyForm\n  PixelsPerInch = 120\n  object Go: TButton\n  end\nend", 2, 19,
      "96 pixels per inch"},
@@ -209,6 +216,51 @@ public:
 };
 
 } // namespace
+
+namespace {
+
+// A class of the program's own, registered as the layer's units register theirs.
+class TGauge : public TPanel {
+public:
+    using TPanel::TPanel;
+};
+const TRegisteredClass<TGauge> GaugeClass("TGauge");
+
+class TGaugeForm : public TForm {
+public:
+    TGauge* Level = nullptr;
+    explicit TGaugeForm(TComponent* Owner) : TForm(Owner) {}
+    TPublishedTable Published() override { return {"TGaugeForm", {Field("Level", Level)}, {}}; }
+};
+
+} // namespace
+
+TEST(FormClasses, EveryRegisteredClassCanBeNamedAndOnlyOnce)
+{
+    TGaugeForm Form(nullptr);
+    TFormReader::ReadText(Form, "object F: TGaugeForm\n  object Level: TGauge\n    Width = 30\n  end\nend",
+                          "TGAUGEFORM");
+    ASSERT_NE(Form.Level, nullptr);
+    EXPECT_EQ(Form.Level->Width(), 30);
+    EXPECT_EQ(Form.Level->Parent(), &Form);
+
+    try {
+        TGaugeForm Other(nullptr);
+        TFormReader::ReadText(Other, "object F: TGaugeForm\n  object Level: TDial\n  end\nend", "TGAUGEFORM");
+        ADD_FAILURE() << "an unknown class was accepted";
+    } catch (const EReadError& E) {
+        for (const char* Name :
+             {"TButton", "TCheckBox", "TEdit", "TGauge", "TLabel", "TMainMenu", "TMenuItem", "TPanel"})
+            EXPECT_NE(E.Message.find(Name), String::npos) << Name << " is not among " << E.Message;
+    }
+
+    try {
+        const TRegisteredClass<TGauge> Again("TGauge");
+        ADD_FAILURE() << "a class was registered twice";
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message, "the class TGauge is registered twice for form descriptions");
+    }
+}
 
 TEST(FormReaderErrors, AcceptGeometryUpToQtsLimits)
 {

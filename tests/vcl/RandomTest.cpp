@@ -1,4 +1,5 @@
 #include <vcl/SysUtils.h>
+#include <vcl/System.h>
 
 #include <gtest/gtest.h>
 

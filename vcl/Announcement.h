@@ -1,12 +1,12 @@
 // What a handler changes on screen in answer to the user is announced once it returns.
 #pragma once
 
-#include "vcl/SysUtils.h"
+#include "SysUtils.h"
 
 #include <memory>
 #include <vector>
 
-class TControl;
+class QWidget;
 
 // Lives while a handler runs; collects the captions it sets and, unless discarded, announces as
 // one utterance those shown, in the order they took their last value: every line of text it
@@ -21,8 +21,8 @@ public:
     // The handler failed: its error box is what is spoken.
     void Discard();
 
-    // Called by every control whose caption changes.
-    static void CaptionChanged(const TControl& Control, const String& OldCaption, const String& NewCaption);
+    // Called by every control whose caption changes, with the widget that shows it.
+    static void CaptionChanged(QWidget* Widget, const String& OldCaption, const String& NewCaption);
 
 private:
     struct TChange;

@@ -1,9 +1,8 @@
 // The captions a handler changes, collected while it runs and spoken as one line after.
 #include "Announcement.h"
 
-#include "ScreenReaderSpeech.h"
-#include "vcl/Controls.h"
-#include "vcl/QtBridge.h"
+#include "QtBridge.h"
+#include "desktop/ScreenReaderSpeech.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -18,8 +17,7 @@ TAnnouncement* Innermost = nullptr;
 } // namespace
 
 struct TAnnouncement::TChange {
-    const TControl* Control;
-    // The widget, not the control, is kept: Qt tells when it is gone.
+    // Qt tells when it is gone.
     QPointer<QWidget> Widget;
     String OldCaption;
     String NewCaption;
@@ -38,7 +36,7 @@ void TAnnouncement::Discard()
     FDiscarded = true;
 }
 
-void TAnnouncement::CaptionChanged(const TControl& Control, const String& OldCaption, const String& NewCaption)
+void TAnnouncement::CaptionChanged(QWidget* Widget, const String& OldCaption, const String& NewCaption)
 {
     if (!Innermost)
         return;
@@ -46,13 +44,13 @@ void TAnnouncement::CaptionChanged(const TControl& Control, const String& OldCap
     // In the order the captions took their last value, which is the order they are read in.
     String FirstCaption = OldCaption;
     for (auto It = Changes.begin(); It != Changes.end(); ++It)
-        if ((*It)->Control == &Control) {
+        if ((*It)->Widget == Widget) {
             FirstCaption = (*It)->OldCaption;
             Changes.erase(It);
             break;
         }
-    const bool Line = qobject_cast<QLabel*>(Control.Handle()) != nullptr;
-    Changes.push_back(std::make_unique<TChange>(TChange{&Control, Control.Handle(), FirstCaption, NewCaption, Line}));
+    const bool Line = qobject_cast<QLabel*>(Widget) != nullptr;
+    Changes.push_back(std::make_unique<TChange>(TChange{Widget, FirstCaption, NewCaption, Line}));
 }
 
 TAnnouncement::~TAnnouncement()
