@@ -234,13 +234,15 @@ void ShowErrorBox(const String& Caption, const String& Text)
     if (Over)
         DropOldestClosedBox(*Over);
     std::unique_ptr<TErrorBox> Unowned;
-    auto* Box = new TErrorBox(ToQString(Caption), ToQString(ShownMessageText(Text)), Over);
+    // A handler may destroy the window the box is over while the box is up, and the box with it.
+    const QPointer<TErrorBox> Box = new TErrorBox(ToQString(Caption), ToQString(ShownMessageText(Text)), Over);
     if (!Over)
         Unowned.reset(Box);
     // Not exec: the modality has to know when the box is shown.
     TModality Modality(*Box);
     QEventLoop Loop;
     QObject::connect(Box, &QDialog::finished, &Loop, &QEventLoop::quit);
+    QObject::connect(Box, &QObject::destroyed, &Loop, &QEventLoop::quit);
     Box->show();
     Modality.Shown();
     Loop.exec(QEventLoop::DialogExec);
