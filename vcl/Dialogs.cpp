@@ -30,6 +30,7 @@ namespace {
 // only. This has it do so now, then lets a word that does not fit a line break anywhere, as a
 // long entry with no blanks needs. The document is looked up each time: Qt deletes it with the
 // label's text control whenever the label's interaction flags change. False when there is none.
+// What this and the box's sizing take from Qt beyond its promises: docs/qt-reliances.md.
 bool LayOutBreakingAnywhere(QLabel& Label)
 {
     QTextDocument* Document = Label.findChild<QTextDocument*>();

@@ -9,31 +9,17 @@
 
 namespace {
 
-// What Qt holds back from a window that a modal one blocks; a close request is not among it.
-bool IsInput(QEvent::Type Type)
+// The user's input: what Qt makes a QInputEvent (pointer, keys, wheel, touch, tablet, gestures,
+// context menus), but the pointer leaving, which only ends a hover; and what Qt sends as events
+// of their own classes: a shortcut, the input method's text, a drag and its drop. A close request
+// is not among it. What stays Qt's to keep: docs/qt-reliances.md.
+bool IsInput(const QEvent& Event)
 {
-    switch (Type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::Enter:
-    case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
+    if (Event.isInputEvent())
+        return Event.type() != QEvent::HoverLeave;
+    switch (Event.type()) {
     case QEvent::Shortcut:
     case QEvent::InputMethod:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
@@ -52,7 +38,7 @@ public:
 protected:
     bool eventFilter(QObject* Receiver, QEvent* Event) override
     {
-        if (!IsInput(Event->type()) || !Held(*Receiver))
+        if (!IsInput(*Event) || !Held(*Receiver))
             return false;
         // As Qt brings its modal window up when a window it blocks is clicked or typed into.
         const QEvent::Type Type = Event->type();

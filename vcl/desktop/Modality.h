@@ -22,6 +22,7 @@ class QWidget;
 //   blocked, which Qt does whenever a window's transient parent is set;
 // - until it is hidden, input to other windows is dropped before it reaches them.
 // Qt keeps it as its modal window all along (QApplication::activeModalWidget, isModal).
+// What this takes from Qt beyond its promises, and the tests that pin it: docs/qt-reliances.md.
 // The window may be destroyed while it is up: input then flows again, and nothing touches it.
 class TModality {
 public:
