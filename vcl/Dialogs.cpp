@@ -29,6 +29,7 @@ namespace {
 // only. This has it do so now, then lets a word that does not fit a line break anywhere, as a
 // long entry with no blanks needs. The document is looked up each time: Qt deletes it with the
 // label's text control whenever the label's interaction flags change. False when there is none.
+// What this and the box's sizing take from Qt beyond its promises: docs/qt-reliances.md.
 bool LayOutBreakingAnywhere(QLabel& Label)
 {
     QTextDocument* Document = Label.findChild<QTextDocument*>();
@@ -233,13 +234,15 @@ void ShowErrorBox(const String& Caption, const String& Text, QWidget* MainWindow
     if (Over)
         DropOldestClosedBox(*Over);
     std::unique_ptr<TErrorBox> Unowned;
-    auto* Box = new TErrorBox(ToQString(Caption), ToQString(ShownMessageText(Text)), Over);
+    // A handler may destroy the window the box is over while the box is up, and the box with it.
+    const QPointer<TErrorBox> Box = new TErrorBox(ToQString(Caption), ToQString(ShownMessageText(Text)), Over);
     if (!Over)
         Unowned.reset(Box);
     // Not exec: the modality has to know when the box is shown.
     TModality Modality(*Box);
     QEventLoop Loop;
     QObject::connect(Box, &QDialog::finished, &Loop, &QEventLoop::quit);
+    QObject::connect(Box, &QObject::destroyed, &Loop, &QEventLoop::quit);
     Box->show();
     Modality.Shown();
     Loop.exec(QEventLoop::DialogExec);

@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTranslator>
 #include <QWindow>
 
@@ -198,16 +199,22 @@ int TForm::ShowModal()
     }
     {
         TModality Modality(*Window());
+        // A handler may destroy the form while it is up: its window going ends the run, and
+        // nothing of the form is touched after that.
+        const QPointer<QWidget> Shown = Window();
+        QEventLoop Loop;
+        QObject::connect(Shown, &QObject::destroyed, &Loop, &QEventLoop::quit);
         Show();
         Modality.Shown();
-        QEventLoop Loop;
         FModalLoop = &Loop;
         if (!Application->Terminated())
             Loop.exec();
+        if (!Shown)
+            return mrCancel;
         FModalLoop = nullptr;
         Hide();
     }
-    // Closing the form is the only way out of it here.
+    // Closing the form is the only way out of it here, and a form destroyed gave no answer either.
     return mrCancel;
 }
 

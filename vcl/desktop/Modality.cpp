@@ -9,31 +9,17 @@
 
 namespace {
 
-// What Qt holds back from a window that a modal one blocks; a close request is not among it.
-bool IsInput(QEvent::Type Type)
+// The user's input: what Qt makes a QInputEvent (pointer, keys, wheel, touch, tablet, gestures,
+// context menus), but the pointer leaving, which only ends a hover; and what Qt sends as events
+// of their own classes: a shortcut, the input method's text, a drag and its drop. A close request
+// is not among it. What stays Qt's to keep: docs/qt-reliances.md.
+bool IsInput(const QEvent& Event)
 {
-    switch (Type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::Enter:
-    case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
+    if (Event.isInputEvent())
+        return Event.type() != QEvent::HoverLeave;
+    switch (Event.type()) {
     case QEvent::Shortcut:
     case QEvent::InputMethod:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
@@ -47,17 +33,17 @@ bool IsInput(QEvent::Type Type)
 // the input method's straight to a widget. Application-wide, as it holds back every other window's.
 class TInputHold : public QObject {
 public:
-    explicit TInputHold(QWidget& Modal) : FModal(Modal) { QCoreApplication::instance()->installEventFilter(this); }
+    explicit TInputHold(QWidget& Modal) : FModal(&Modal) { QCoreApplication::instance()->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* Receiver, QEvent* Event) override
     {
-        if (!IsInput(Event->type()) || !Held(*Receiver))
+        if (!IsInput(*Event) || !Held(*Receiver))
             return false;
         // As Qt brings its modal window up when a window it blocks is clicked or typed into.
         const QEvent::Type Type = Event->type();
-        if ((Type == QEvent::MouseButtonPress || Type == QEvent::KeyPress) && !FModal.parentWidget())
-            FModal.raise();
+        if ((Type == QEvent::MouseButtonPress || Type == QEvent::KeyPress) && !FModal->parentWidget())
+            FModal->raise();
         return true;
     }
 
@@ -79,33 +65,34 @@ private:
         for (QWidget* TopLevel : QApplication::topLevelWidgets())
             if (TopLevel->windowHandle() == Window)
                 for (const QWidget* Owner = TopLevel->parentWidget(); Owner; Owner = Owner->parentWidget())
-                    if (Owner == &FModal)
+                    if (Owner == FModal)
                         return true;
         return false;
     }
 
-    // As Qt's modality: the modal window, the windows it is transient parent of and popups are free.
+    // As Qt's modality: the modal window, the windows it is transient parent of and popups are
+    // free; with the modal window gone, every window is.
     bool Held(const QWindow* Window) const
     {
-        const QWindow* Modal = FModal.windowHandle();
+        const QWindow* Modal = FModal ? FModal->windowHandle() : nullptr;
         if (!Window || !Modal || Window == Modal || Modal->isAncestorOf(Window, QWindow::IncludeTransients))
             return false;
         return Window->type() != Qt::Popup && Window->type() != Qt::ToolTip;
     }
 
-    QWidget& FModal;
+    QPointer<QWidget> FModal;
 };
 
 } // namespace
 
-TModality::TModality(QWidget& Window) : FWindow(Window), FInputHold(std::make_unique<TInputHold>(Window))
+TModality::TModality(QWidget& Window) : FWindow(&Window), FInputHold(std::make_unique<TInputHold>(Window))
 {
-    FWindow.setWindowModality(Qt::WindowModal);
+    FWindow->setWindowModality(Qt::WindowModal);
 }
 
 void TModality::Shown()
 {
-    QWindow* Window = FWindow.windowHandle();
+    QWindow* Window = FWindow ? FWindow->windowHandle() : nullptr;
     FParent = Window ? Window->transientParent() : nullptr;
     if (!FParent)
         return;
@@ -116,9 +103,11 @@ void TModality::Shown()
 TModality::~TModality()
 {
     // Qt forgets a modal window as it hides it, while it is still modal; a program that ends
-    // leaves its modal loops with the window up.
-    FWindow.hide();
-    if (FParent && FWindow.windowHandle())
-        FWindow.windowHandle()->setTransientParent(FParent);
-    FWindow.setWindowModality(Qt::NonModal);
+    // leaves its modal loops with the window up. A window destroyed was forgotten as it went.
+    if (!FWindow)
+        return;
+    FWindow->hide();
+    if (FParent && FWindow->windowHandle())
+        FWindow->windowHandle()->setTransientParent(FParent);
+    FWindow->setWindowModality(Qt::NonModal);
 }

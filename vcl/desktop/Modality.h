@@ -22,19 +22,21 @@ class QWidget;
 //   blocked, which Qt does whenever a window's transient parent is set;
 // - until it is hidden, input to other windows is dropped before it reaches them.
 // Qt keeps it as its modal window all along (QApplication::activeModalWidget, isModal).
+// What this takes from Qt beyond its promises, and the tests that pin it: docs/qt-reliances.md.
+// The window may be destroyed while it is up: input then flows again, and nothing touches it.
 class TModality {
 public:
     // Before the window is shown.
     explicit TModality(QWidget& Window);
     // Right after it is shown.
     void Shown();
-    // Hides it if it is still shown.
+    // Hides it if it is still there and shown.
     ~TModality();
     TModality(const TModality&) = delete;
     TModality& operator=(const TModality&) = delete;
 
 private:
-    QWidget& FWindow;
+    QPointer<QWidget> FWindow;
     // Another window: it may be gone by the time this one is hidden.
     QPointer<QWindow> FParent;
     std::unique_ptr<QObject> FInputHold;
