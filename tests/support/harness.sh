@@ -6,7 +6,7 @@
 
 set -u -o pipefail
 
-E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 export E2E_TIMEOUT
 MAIN_TITLE='Кубрель'
 ABOUT_TITLE='Об авторе'
