@@ -104,7 +104,7 @@ private:
     std::optional<TPlacement> FPlaced;
 };
 
-class TApplication : public TComponent {
+class TApplication : public TComponent, public TEventDispatcher {
 public:
     TApplication();
     ~TApplication() override;
@@ -137,7 +137,7 @@ public:
     String Title;
 
     // The one way events reach handlers: what a handler lets escape is reported here.
-    void Dispatch(const TNotifyEvent& Event, TObject* Sender);
+    void Dispatch(const TNotifyEvent& Event, TObject* Sender) override;
     void HandleException(TObject* Sender);
     void ShowException(const Exception& E);
 
