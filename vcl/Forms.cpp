@@ -34,6 +34,12 @@ public:
     explicit TFormWindow(TForm& Form) : FForm(&Form) {}
     // The form is destroyed before its window: nothing reaches it after this.
     void FormDestroyed() { FForm = nullptr; }
+    // The desktop switched schemes: what reads on the fixed colours is decided anew.
+    void SchemeChanged()
+    {
+        if (FForm)
+            FForm->ApplyColours();
+    }
 
 protected:
     void closeEvent(QCloseEvent* Event) override
@@ -92,17 +98,11 @@ protected:
         return Handled;
     }
 
-    // On the application and on this window's own native window.
+    // On this window's own native window.
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
-        if (!FForm)
-            return QMainWindow::eventFilter(Watched, Event);
-        // The desktop switched schemes: what reads on the fixed colours is decided anew. Qt tells
-        // the application at once, each window only a pass of the event loop later.
-        if (Watched == QCoreApplication::instance() && Event->type() == QEvent::ApplicationPaletteChange)
-            FForm->ApplyColours();
         // Qt 6.11's Wayland decoration: docs/desktops.md, "Where the windows go".
-        if (Watched == windowHandle() && Event->type() == QEvent::Expose)
+        if (FForm && Watched == windowHandle() && Event->type() == QEvent::Expose)
             FForm->FrameChanged();
         return QMainWindow::eventFilter(Watched, Event);
     }
@@ -111,17 +111,32 @@ private:
     TForm* FForm;
 };
 
+namespace {
+
+// Tells every form's window, shown or not, of a switch of the desktop's scheme. Qt tells the
+// application at once, each window only a pass of the event loop later (Qt 6.4).
+class TSchemeWatch : public QObject {
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == QCoreApplication::instance() && Event->type() == QEvent::ApplicationPaletteChange)
+            for (QWidget* Window : QApplication::topLevelWidgets())
+                if (auto* FormWindow = dynamic_cast<TFormWindow*>(Window))
+                    FormWindow->SchemeChanged();
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
+} // namespace
+
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new TFormWindow(*this)), FClient(new QWidget)
 {
     Window()->setCentralWidget(FClient);
-    QCoreApplication::instance()->installEventFilter(Window());
     SetVisible(false);
 }
 
 TForm::~TForm()
 {
-    if (QCoreApplication* Qt = QCoreApplication::instance())
-        Qt->removeEventFilter(Window());
     static_cast<TFormWindow*>(Window())->FormDestroyed();
     // The controls go while the window that holds them is still there.
     DestroyComponents();
@@ -378,6 +393,8 @@ void TApplication::Initialize(int& argc, char** argv)
         FQtApplication = OpenDisplay(argc, argv, Title);
     InstallAccessibility();
     QApplication::setQuitOnLastWindowClosed(false);
+    FSchemeWatch = std::make_unique<TSchemeWatch>();
+    QApplication::instance()->installEventFilter(FSchemeWatch.get());
     QApplication::setStyle(new TLayerStyle);
     QApplication::setWindowIcon(ReadApplicationIcon(":/MAINICON"));
     InstallFontSubstitutes();
@@ -403,6 +420,7 @@ void TApplication::Run()
     if (FTranslator)
         QApplication::removeTranslator(FTranslator.get());
     FTranslator.reset();
+    FSchemeWatch.reset();
     FQtApplication.reset();
 }
 

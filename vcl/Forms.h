@@ -13,6 +13,7 @@
 class QApplication;
 class QEventLoop;
 class QMainWindow;
+class QObject;
 class QTranslator;
 class TMainMenu;
 
@@ -145,6 +146,8 @@ private:
     friend class TForm;
     std::unique_ptr<QApplication> FQtApplication;
     std::unique_ptr<QTranslator> FTranslator;
+    // Hands a switch of the desktop's scheme to every form.
+    std::unique_ptr<QObject> FSchemeWatch;
     TForm* FMainForm = nullptr;
     bool FTerminated = false;
 };
