@@ -382,10 +382,8 @@ TApplication::~TApplication()
 void TApplication::Initialize(int& argc, char** argv)
 {
     PrepareAccessibility();
-    // The Wayland app_id; on X11 the window class stays the executable's name, which the
-    // desktop entry names as StartupWMClass. Named before Qt starts: Qt 6.11 registers the
-    // program with the desktop portal under this name, and the portal refuses it once Qt has
-    // read the portal's settings on that connection.
+    // The Wayland app_id; the X11 window class stays the executable's name (StartupWMClass).
+    // Named before Qt starts, for Qt 6.11's portal: docs/desktops.md, "What Qt prints there".
     QGuiApplication::setDesktopFileName(KUBREL_DESKTOP_FILE_NAME);
     // The name the program was started by, a link's own name too, as Qt names it to the desktop.
     Title = argc > 0 ? ApplicationTitleFromExeName(argv[0]) : String();
