@@ -49,10 +49,12 @@ void TComponent::SetParentComponent(TComponent*)
 
 void TComponent::DispatchEvent(const TNotifyEvent& Event)
 {
-    for (TComponent* Owner = FOwner; Owner; Owner = Owner->FOwner)
-        if (auto* Dispatcher = dynamic_cast<TEventDispatcher*>(Owner)) {
-            Dispatcher->Dispatch(Event, this);
-            return;
-        }
+    // A control that the application or nobody owns still reaches the form that shows it.
+    for (TComponent* Placed = this; Placed; Placed = Placed->GetParentComponent())
+        for (TComponent* Owner = Placed; Owner; Owner = Owner->FOwner)
+            if (auto* Dispatcher = dynamic_cast<TEventDispatcher*>(Owner)) {
+                Dispatcher->Dispatch(Event, this);
+                return;
+            }
     Event(this);
 }

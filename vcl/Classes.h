@@ -57,8 +57,8 @@ private:
     TOwner* FOwner;
 };
 
-// Where the handlers of the components an object owns are called: a form hands them to the
-// application, which reports what a handler lets escape, so that nothing of it reaches Qt.
+// Where the handlers of the components an object owns or holds are called: a form hands them to
+// the application, which reports what a handler lets escape, so that nothing of it reaches Qt.
 class TEventDispatcher {
 public:
     virtual void Dispatch(const TNotifyEvent& Event, TObject* Sender) = 0;
@@ -114,9 +114,12 @@ public:
     virtual bool ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader);
     virtual void SetParentComponent(TComponent* Parent);
     virtual void Loaded() {}
+    // What the component is placed in, if anything: a control's parent, a menu item's menu.
+    virtual TComponent* GetParentComponent() const { return nullptr; }
 
-    // Calls one of this component's handlers through the nearest of its owners that dispatches
-    // events; one that nothing such owns calls it as is, and what escapes goes to its caller.
+    // Calls one of this component's handlers through the nearest dispatcher among its owners, or
+    // else among what holds it and their owners. One that nothing such owns or holds is on no
+    // window, so only code calls it: the handler is called as is and what escapes goes to that code.
     void DispatchEvent(const TNotifyEvent& Event);
 
 private:

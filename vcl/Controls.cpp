@@ -75,6 +75,11 @@ void TControl::SetParentComponent(TComponent* AParent)
     SetParent(Container);
 }
 
+TComponent* TControl::GetParentComponent() const
+{
+    return FParent;
+}
+
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     CanAutoSize(AWidth, AHeight);

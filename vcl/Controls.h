@@ -46,6 +46,7 @@ public:
 
     bool ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader) override;
     void SetParentComponent(TComponent* AParent) override;
+    TComponent* GetParentComponent() const override;
     void Loaded() override;
 
 protected:

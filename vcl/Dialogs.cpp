@@ -209,13 +209,8 @@ QWidget* WindowReportedOn(QWidget* MainWindow)
     return Window;
 }
 
-// A screen reader goes on asking about a box for a while after it closes (Orca 48 about its
-// active window, a thousand times), and Qt prints a warning for each question about one that is
-// gone; on a busy machine it can still be working through a box's events when the next box
-// opens. So closed boxes stay, hidden, with the window they reported on: the last two, the older
-// going as a third opens. One still up (a box over a box) is left alone. A box is not used
-// again: Orca 48 keeps what it read of its texts while it was hidden, and can say no message
-// when it opens again. Not findChild: the class has no meta-object of its own.
+// The last two closed boxes stay, hidden, for screen readers: docs/screen-readers.md, "The error box".
+// Not findChild: the class has no meta-object of its own.
 void DropOldestClosedBox(QWidget& Window)
 {
     std::vector<TErrorBox*> Closed;

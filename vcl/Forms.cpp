@@ -36,6 +36,12 @@ public:
     explicit TFormWindow(TForm& Form) : FForm(&Form) {}
     // The form is destroyed before its window: nothing reaches it after this.
     void FormDestroyed() { FForm = nullptr; }
+    // The desktop switched schemes: what reads on the fixed colours is decided anew.
+    void SchemeChanged()
+    {
+        if (FForm)
+            FForm->ApplyColours();
+    }
 
 protected:
     void closeEvent(QCloseEvent* Event) override
@@ -94,17 +100,11 @@ protected:
         return Handled;
     }
 
-    // On the application and on this window's own native window.
+    // On this window's own native window.
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
-        if (!FForm)
-            return QMainWindow::eventFilter(Watched, Event);
-        // The desktop switched schemes: what reads on the fixed colours is decided anew. Qt tells
-        // the application at once, each window only a pass of the event loop later.
-        if (Watched == QCoreApplication::instance() && Event->type() == QEvent::ApplicationPaletteChange)
-            FForm->ApplyColours();
         // Qt 6.11's Wayland decoration: docs/desktops.md, "Where the windows go".
-        if (Watched == windowHandle() && Event->type() == QEvent::Expose)
+        if (FForm && Watched == windowHandle() && Event->type() == QEvent::Expose)
             FForm->FrameChanged();
         return QMainWindow::eventFilter(Watched, Event);
     }
@@ -113,17 +113,32 @@ private:
     TForm* FForm;
 };
 
+namespace {
+
+// Tells every form's window, shown or not, of a switch of the desktop's scheme. Qt tells the
+// application at once, each window only a pass of the event loop later (Qt 6.4).
+class TSchemeWatch : public QObject {
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == QCoreApplication::instance() && Event->type() == QEvent::ApplicationPaletteChange)
+            for (QWidget* Window : QApplication::topLevelWidgets())
+                if (auto* FormWindow = dynamic_cast<TFormWindow*>(Window))
+                    FormWindow->SchemeChanged();
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
+} // namespace
+
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new TFormWindow(*this)), FClient(new QWidget)
 {
     Window()->setCentralWidget(FClient);
-    QCoreApplication::instance()->installEventFilter(Window());
     SetVisible(false);
 }
 
 TForm::~TForm()
 {
-    if (QCoreApplication* Qt = QCoreApplication::instance())
-        Qt->removeEventFilter(Window());
     static_cast<TFormWindow*>(Window())->FormDestroyed();
     // The controls go while the window that holds them is still there.
     DestroyComponents();
@@ -381,10 +396,8 @@ void TApplication::Initialize(int& argc, char** argv)
     if (OwnsQt)
         AnswerCommandLine(ReadCommandLine(argc, argv), Title);
     PrepareAccessibility();
-    // The Wayland app_id; on X11 the window class stays the executable's name, which the
-    // desktop entry names as StartupWMClass. Named before Qt starts: Qt 6.11 registers the
-    // program with the desktop portal under this name, and the portal refuses it once Qt has
-    // read the portal's settings on that connection.
+    // The Wayland app_id; the X11 window class stays the executable's name (StartupWMClass).
+    // Named before Qt starts, for Qt 6.11's portal: docs/desktops.md, "What Qt prints there".
     QGuiApplication::setDesktopFileName(KUBREL_DESKTOP_FILE_NAME);
     if (OwnsQt) {
         FQtApplication = OpenDisplay(argc, argv, Title);
@@ -392,6 +405,8 @@ void TApplication::Initialize(int& argc, char** argv)
     }
     InstallAccessibility();
     QApplication::setQuitOnLastWindowClosed(false);
+    FSchemeWatch = std::make_unique<TSchemeWatch>();
+    QApplication::instance()->installEventFilter(FSchemeWatch.get());
     QApplication::setStyle(new TLayerStyle);
     QApplication::setWindowIcon(ReadApplicationIcon(":/MAINICON"));
     InstallFontSubstitutes();
@@ -417,6 +432,7 @@ void TApplication::Run()
     if (FTranslator)
         QApplication::removeTranslator(FTranslator.get());
     FTranslator.reset();
+    FSchemeWatch.reset();
     FQtApplication.reset();
 }
 

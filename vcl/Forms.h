@@ -13,6 +13,7 @@
 class QApplication;
 class QEventLoop;
 class QMainWindow;
+class QObject;
 class QTranslator;
 class TMainMenu;
 
@@ -104,7 +105,7 @@ private:
     std::optional<TPlacement> FPlaced;
 };
 
-class TApplication : public TComponent {
+class TApplication : public TComponent, public TEventDispatcher {
 public:
     TApplication();
     ~TApplication() override;
@@ -137,7 +138,7 @@ public:
     String Title;
 
     // The one way events reach handlers: what a handler lets escape is reported here.
-    void Dispatch(const TNotifyEvent& Event, TObject* Sender);
+    void Dispatch(const TNotifyEvent& Event, TObject* Sender) override;
     void HandleException(TObject* Sender);
     void ShowException(const Exception& E);
 
@@ -145,6 +146,8 @@ private:
     friend class TForm;
     std::unique_ptr<QApplication> FQtApplication;
     std::unique_ptr<QTranslator> FTranslator;
+    // Hands a switch of the desktop's scheme to every form.
+    std::unique_ptr<QObject> FSchemeWatch;
     TForm* FMainForm = nullptr;
     bool FTerminated = false;
 };

@@ -5,6 +5,7 @@
 #include "QtBridge.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPalette>
 
 #include <algorithm>
@@ -94,7 +95,7 @@ struct TFaceSubstitute {
 // Faces the descriptions name that Linux lacks. fontconfig's own picks are too wide (DejaVu Sans)
 // or have no Cyrillic (Comic Neue). Comfortaa runs about an eighth wider than the face it stands
 // in for, so it is drawn condensed to keep the designed widths: the About window's bold lines
-// would not fit otherwise.
+// would not fit otherwise. A player who has the face itself sees it at its own width.
 const TFaceSubstitute FaceSubstitutes[] = {
     {"MS Sans Serif", "Liberation Sans", 100},
     {"Comic Sans MS", "Comfortaa", 88},
@@ -109,8 +110,10 @@ QFont ToQFont(const TFont& Font)
     Result.setPixelSize(static_cast<int>(std::clamp(-std::int64_t{Font.Height}, std::int64_t{1},
                                                     std::int64_t{MaxFontPixelHeight})));
     Result.setBold(Font.Style.contains(fsBold));
+    // Judged by the face Qt draws, not by the name asked for.
     for (const TFaceSubstitute& Substitute : FaceSubstitutes)
-        if (Font.Name == Substitute.Face && Substitute.Stretch != 100)
+        if (Font.Name == Substitute.Face && Substitute.Stretch != 100 &&
+            QFontInfo(Result).family() == QLatin1String(Substitute.Substitute))
             Result.setStretch(Substitute.Stretch);
     return Result;
 }

@@ -99,6 +99,11 @@ bool TMenuItem::ReadProperty(const String& PropertyName, const TDfmValue& Value,
     return true;
 }
 
+TComponent* TMenuItem::GetParentComponent() const
+{
+    return FMenu;
+}
+
 void TMenuItem::SetParentComponent(TComponent* AParent)
 {
     auto* Menu = dynamic_cast<TMainMenu*>(AParent);

@@ -44,6 +44,7 @@ public:
 
     bool ReadProperty(const String& PropertyName, const TDfmValue& Value, TFormReader& Reader) override;
     void SetParentComponent(TComponent* AParent) override;
+    TComponent* GetParentComponent() const override;
 
 private:
     friend class TMainMenu;

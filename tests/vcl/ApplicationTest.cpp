@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 TEST(ApplicationTitle, IsTheExecutablesNameCutAtItsFirstDot)
 {
     const std::pair<const char*, const char*> Cases[] = {
@@ -151,6 +153,72 @@ TEST(ErrorReport, ComesFromAButtonOrAMenuItemOfAnyForm)
         EXPECT_EQ(Form->GoClicks, 1);
         EXPECT_EQ(Form->CommandClicks, 1);
     }
+}
+
+namespace {
+
+// The handlers of controls created in code rather than read from a description.
+class TFailingHandlers : public TObject {
+public:
+    void ButtonClick(TObject*) { throw EConvertError("from a button no form owns"); }
+    void ItemClick(TObject*) { throw EConvertError("from a menu item no form owns"); }
+};
+
+} // namespace
+
+// A control reaches the application's dispatch point whoever owns it: the application or nothing,
+// placed on the form itself, on a panel of it or in its menu. An error that got past it would
+// leave through Qt's own code and show no box.
+TEST_F(WithTestForm, AnErrorIsReportedFromAControlThatNoFormOwns)
+{
+    TFailingHandlers Handlers;
+    const struct {
+        const char* What;
+        TComponent* Owner;
+        TWinControl* Parent; // none: a menu item in the form's menu
+    } Cases[] = {
+        {"button of the application's on the form", Application, Form},
+        {"button of nobody's on the form", nullptr, Form},
+        {"button of the application's on a panel", Application, Form->Box},
+        {"button of nobody's on a panel", nullptr, Form->Box},
+        {"menu item of the application's", Application, nullptr},
+        {"menu item of nobody's", nullptr, nullptr},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        std::unique_ptr<TButton> Button;
+        std::unique_ptr<TMenuItem> Item;
+        std::function<void()> Act;
+        QString Expected;
+        if (Case.Parent) {
+            Button = std::make_unique<TButton>(Case.Owner);
+            Button->SetParent(Case.Parent);
+            Button->SetBounds(120, 10, 60, 25);
+            Button->OnClick = TNotifyEvent(&Handlers, &TFailingHandlers::ButtonClick);
+            Act = [&] { ClickOn(Button.get()); };
+            Expected = "from a button no form owns.";
+        } else {
+            Item = std::make_unique<TMenuItem>(Case.Owner);
+            Item->Caption = "Ещё";
+            Form->Menu1->Add(Item.get());
+            Item->OnClick = TNotifyEvent(&Handlers, &TFailingHandlers::ItemClick);
+            Act = [&] { Choose(Item.get()); };
+            Expected = "from a menu item no form owns.";
+        }
+        int Escaped = 0;
+        const auto Boxes = WithMessageBoxes([&] {
+            try {
+                Act();
+            } catch (const Exception&) {
+                ++Escaped;
+            }
+        });
+        EXPECT_EQ(Escaped, 0) << "the error left through Qt's code";
+        EXPECT_EQ(Boxes.size(), 1u);
+        EXPECT_EQ(Boxes.empty() ? QString() : Boxes[0].Text, Expected);
+        ClickOn(Form->Inner);
+    }
+    EXPECT_EQ(Form->InnerClicks, static_cast<int>(std::size(Cases))) << "the window stopped answering";
 }
 
 TEST_F(WithTestForm, AnErrorOfNoExceptionClassIsReportedAndTheProgramGoesOn)

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 
 class Controls : public WithTestForm {};
@@ -162,4 +163,42 @@ TEST_F(Controls, ASystemColourGivesWayOnlyWhereItWouldNotReadOnAFixedOne)
     EXPECT_EQ(Ground(), Light.color(QPalette::Button));
     EXPECT_EQ(Ink(Form->Plain, QPalette::WindowText), Light.color(QPalette::WindowText));
     EXPECT_EQ(Ink(Form->Go, QPalette::ButtonText), Light.color(QPalette::WindowText));
+}
+
+// Every form follows a switch of scheme at once, not only the one shown: a hidden form of the
+// application's, and forms that nobody owns, shown or not.
+TEST_F(Controls, ASchemeSwitchReachesEveryFormAtOnce)
+{
+    const auto Read = [](TComponent* Owner, bool Show) {
+        auto Other = std::make_unique<TTestForm>(Owner);
+        TFormReader::ReadResource(*Other);
+        if (Show)
+            Other->Show();
+        return Other;
+    };
+    std::unique_ptr<TTestForm> Others[] = {Read(Application, false), Read(nullptr, true), Read(nullptr, false)};
+    const struct {
+        const char* What;
+        TTestForm* Shown;
+    } Forms[] = {
+        {"the main form", Form},
+        {"a hidden form of the application's", Others[0].get()},
+        {"a shown form of nobody's", Others[1].get()},
+        {"a hidden form of nobody's", Others[2].get()},
+    };
+    const QPalette Light = QApplication::palette();
+    QPalette Dark;
+    for (const auto Role : {QPalette::Window, QPalette::Button})
+        Dark.setColor(Role, QColor(0x20, 0x23, 0x26));
+    for (const auto Role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        Dark.setColor(Role, QColor(0xFC, 0xFC, 0xFC));
+    // The button's text is the scheme's; the label's, on the form's fixed white, must stay dark.
+    for (const QPalette& Scheme : {Dark, Light}) {
+        QApplication::setPalette(Scheme);
+        for (const auto& [What, Shown] : Forms) {
+            SCOPED_TRACE(What);
+            EXPECT_EQ(Shown->Go->Handle()->palette().color(QPalette::ButtonText), Scheme.color(QPalette::WindowText));
+            EXPECT_EQ(Shown->Plain->Handle()->palette().color(QPalette::WindowText), QColor(Qt::black));
+        }
+    }
 }
