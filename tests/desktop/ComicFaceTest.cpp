@@ -1,13 +1,13 @@
 // "Comic Sans MS" as drawn: the face standing in for it narrowed to the designed widths, a
 // player's own face of that name at its own width.
-#include "Windows.h"
+#include "DesktopGame.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
 
 namespace {
 
-class ComicFace : public GameWindows {
+class ComicFace : public DesktopGame {
 protected:
     // Each label described in the face that shows a text, with the family drawn and the text's
     // width as drawn against its width in the same face unstretched.
