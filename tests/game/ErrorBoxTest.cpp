@@ -19,15 +19,6 @@ namespace {
 
 const QString Reason = QStringLiteral("' is not a valid integer value.");
 
-QString Repeated(const QString& Piece, qsizetype Length)
-{
-    QString Text;
-    while (Text.size() < Length)
-        Text += Piece;
-    Text.truncate(Length);
-    return Text;
-}
-
 // How many of the image's pixels are at least half opaque, and how many of those are mostly red.
 struct TInk {
     int Opaque = 0;

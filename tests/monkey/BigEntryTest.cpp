@@ -23,16 +23,6 @@ constexpr qsizetype MebiCharacters = 1 << 20;
 constexpr qsizetype Bound = TGameModel::EntryBound;
 const QString Reason = QStringLiteral("' is not a valid integer value.");
 
-QString Repeated(const QString& Piece, qsizetype Length = MebiCharacters)
-{
-    QString Text;
-    Text.reserve(Length + Piece.size());
-    while (Text.size() < Length)
-        Text += Piece;
-    Text.truncate(Length);
-    return Text;
-}
-
 // Whether the result line answers this guess: a hint with it, or the win line.
 bool AnswersGuess(const QString& Result, const QString& Guess)
 {
@@ -116,17 +106,17 @@ protected:
 
 TEST_F(BigEntry, AMebiDigitNumberIsRefusedNotReadAsSomeValue)
 {
-    ExpectRefusedAndKept(Repeated("1234567890"));
+    ExpectRefusedAndKept(Repeated("1234567890", MebiCharacters));
 }
 
 TEST_F(BigEntry, AMebiCharacterLineOfWordsIsRefused)
 {
-    ExpectRefusedAndKept(Repeated("Кубрель guess число "));
+    ExpectRefusedAndKept(Repeated("Кубрель guess число ", MebiCharacters));
 }
 
 TEST_F(BigEntry, AMebiCharacterLineWithoutBlanksIsRefused)
 {
-    ExpectRefusedAndKept(Repeated("ЁжX9_$ü中😀-"));
+    ExpectRefusedAndKept(Repeated("ЁжX9_$ü中😀-", MebiCharacters));
 }
 
 TEST_F(BigEntry, TheLongestEntryOfAlternatingScriptsIsKeptWholeAndTheGameGoesOn)

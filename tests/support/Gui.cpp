@@ -187,3 +187,13 @@ void WithMessageBox(const std::function<void()>& Action, const std::function<voi
 {
     WhileModalShown(Action, true, "message box", [&](QWidget* Modal) { WhileOpen(static_cast<QMessageBox*>(Modal)); });
 }
+
+QString Repeated(const QString& Piece, qsizetype Length)
+{
+    QString Text;
+    Text.reserve(Length + Piece.size());
+    while (Text.size() < Length)
+        Text += Piece;
+    Text.truncate(Length);
+    return Text;
+}

@@ -30,6 +30,9 @@ void Choose(TMenuItem* Item);
 // What a control shows: a label's, button's or check box's text, an entry's text.
 QString Shown(TControl* Control);
 
+// A text of LENGTH characters: PIECE over and over, the last one cut where the length ends.
+QString Repeated(const QString& Piece, qsizetype Length);
+
 struct TShownBox {
     QString Caption;
     QString Text;

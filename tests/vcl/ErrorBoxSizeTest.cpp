@@ -14,15 +14,6 @@
 
 namespace {
 
-QString Repeated(const QString& Piece, qsizetype Length)
-{
-    QString Text;
-    while (Text.size() < Length)
-        Text += Piece;
-    Text.truncate(Length);
-    return Text;
-}
-
 const QString Words = Repeated("число guess ", 250);
 
 const struct {
