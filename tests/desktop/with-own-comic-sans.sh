@@ -5,6 +5,7 @@
 # fontconfig scans it. Nothing of the machine's own fonts or font caches changes.
 set -euo pipefail
 fail() { echo "with-own-comic-sans: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/missing-tool.sh"
 [ $# -ge 1 ] || fail "usage: with-own-comic-sans.sh COMMAND [ARG...]"
 [ -f /etc/fonts/fonts.conf ] || fail "fontconfig's /etc/fonts/fonts.conf is missing; install the Debian package fontconfig-config"
 
@@ -13,7 +14,7 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/fonts" "$scratch/cache"
 for style in Regular Bold; do
   face=$(find /usr/share/fonts -name "ComicNeue-$style.*" -print -quit)
-  [ -n "$face" ] || fail "Comic Neue $style is missing; install the Debian package fonts-comic-neue"
+  [ -n "$face" ] || missing_tool "Comic Neue $style is missing; install the Debian package fonts-comic-neue"
   cp "$face" "$scratch/fonts/"
 done
 
