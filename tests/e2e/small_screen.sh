@@ -21,7 +21,7 @@ case_key="$E2E_SCREEN/$WM"
 [[ -n ${EXPECTED_MAIN[$case_key]:-} ]] || fail "no expected placement for screen $E2E_SCREEN with window manager $WM"
 
 WM_PID=
-stop_wm() { [[ -n $WM_PID ]] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null; }
+stop_wm() { stop "$WM_PID"; }
 trap 'stop_wm; cleanup' EXIT
 
 start_openbox()

@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib.sh"
 require_tools openbox
 
 WM_PID=
-stop_wm() { [[ -n $WM_PID ]] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null; }
+stop_wm() { stop "$WM_PID"; }
 trap 'stop_wm; cleanup' EXIT
 
 states_of() { xprop -id "$1" _NET_WM_STATE | sed -n 's/.* = //p'; }

@@ -5,6 +5,7 @@
 # shellcheck shell=bash disable=SC2034 # what is set here is read by the scripts that source it
 
 set -u -o pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/end-within.sh"
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 export E2E_TIMEOUT
@@ -73,12 +74,13 @@ show_server_logs()
     done
 }
 
+# Asks a process to end, and ends it after E2E_TIMEOUT seconds.
 stop()
 {
     local pid=$1 signal=${2:-TERM}
     [[ -n $pid ]] || return 0
     kill "-$signal" "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    end_within "$pid" "$E2E_TIMEOUT"
 }
 
 cleanup()

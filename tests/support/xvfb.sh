@@ -4,6 +4,8 @@
 # a run starts meets the same server state.
 # shellcheck shell=bash
 
+source "$(dirname "${BASH_SOURCE[0]}")/end-within.sh"
+
 XVFB_PID=
 
 # Usage: start_xvfb DIR SECONDS SCREEN, SCREEN as WIDTHxHEIGHTxDEPTH. Keeps the server's output
@@ -29,6 +31,7 @@ stop_xvfb()
 {
     [[ -n $XVFB_PID ]] || return 0
     kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
+    end_within "$XVFB_PID" 20
     XVFB_PID=
 }
+
