@@ -69,9 +69,21 @@ expect_closed()
             [[ -z $title ]] || grep -qxF -- "$title" <<<"$before" ||
                 fail "the window '$title' came up after the close request instead of the program ending"
         done <<<"$now"
-        ((SECONDS < deadline)) ||
+        ((SECONDS < deadline)) || {
+            keep_stacks "$APP_PID"
             fail_with_server_logs "the program still runs ${E2E_TIMEOUT}s after the main window was closed"
+        }
         sleep 0.05
     done
     expect_exit 0
+}
+
+# Where a program that should have ended is: every thread's stack, kept with the evidence, where
+# gdb is installed.
+keep_stacks()
+{
+    [[ -n ${E2E_ARTIFACTS:-} ]] && command -v gdb >/dev/null || return 0
+    mkdir -p "$E2E_ARTIFACTS" &&
+        timeout 60 gdb -batch -p "$1" -ex 'thread apply all bt' >"$E2E_ARTIFACTS/$TEST_NAME.stacks" 2>&1
+    log "the program's stacks kept in $E2E_ARTIFACTS/$TEST_NAME.stacks"
 }
