@@ -25,13 +25,13 @@ focus_window "$MAIN"
 click_edit1
 xdotool type --delay 30 abcdef
 panel_spot_white() { [[ $(client_pixel 60 250) == "255 255 255" ]]; }
-deadline=$((SECONDS + E2E_TIMEOUT))
-until screenshot && entry_shows_long_text; do
+typed_and_no_panel()
+{
+    screenshot
     panel_spot_white || fail "the main window took a click while the About window was shown"
-    ((SECONDS < deadline)) || fail "the entry shows no typed text within ${E2E_TIMEOUT}s"
-    sleep 0.1
-done
-panel_spot_white || fail "the main window took a click while the About window was shown"
+    entry_shows_long_text
+}
+wait_until "the entry showing the typed text" typed_and_no_panel
 
 click_button1
 wait_window "$ERROR_TITLE" >/dev/null || exit 1

@@ -51,14 +51,9 @@ stop_servers()
 # hands it.
 stop_orca_process()
 {
-    local i
     [[ -n $ORCA_PID ]] || return 0
     kill "$ORCA_PID" 2>/dev/null
-    for ((i = 0; i < 50; i++)); do
-        [[ $(ps -o stat= -p "$ORCA_PID" 2>/dev/null) == [^Z]* ]] || break
-        sleep 0.1
-    done
-    stop "$ORCA_PID" KILL
+    end_within "$ORCA_PID" 5
     ORCA_PID=
 }
 
